@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
+#include "engine/render/Picture.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class Camera;
+class Drawable;
+class Renderer;
+
+/// Draws the frame: each camera's view, then the host's overlay. Reach it with
+/// `Engine::Use<Graphics>()`. The graphics device is opened by the first drawing, so a run that
+/// draws nothing needs none.
+class Graphics : public System {
+public:
+    Graphics();
+    ~Graphics() override;
+
+    /// Shows the frames in a window, scaled and centred; without one they are drawn off screen.
+    /// The window must outlive the engine. Throws if it cannot be drawn into.
+    void AttachWindow(SDL_Window* window);
+    /// Turns a mouse event's position (from the window's top left) into a screen position.
+    Vec2 WindowToScreen(Vec2 point) const;
+
+    /// Drawn after all cameras, in screen pixels from the bottom left.
+    void SetOverlay(std::function<void(Renderer&)> overlay);
+
+    /// Draws and shows a frame. The host may call it by itself while the app is paused.
+    void Draw() override;
+    /// Draws the present state of things into a picture of the screen's size.
+    Picture Screenshot();
+    /// Returns once the last frame is really finished, for whoever times it.
+    void WaitUntilDrawn();
+
+private:
+    friend class Camera;
+    friend class Drawable;
+
+    Renderer& GetRenderer();
+    void DrawCameras();
+    void DrawView(const Camera& camera, float aspect);
+
+    SDL_Window* _window = nullptr;
+    std::unique_ptr<Renderer> _renderer;
+    std::function<void(Renderer&)> _overlay;
+    std::vector<Camera*> _cameras;      ///< The enabled ones; each takes itself out.
+    std::vector<Drawable*> _drawables;  ///< Likewise.
+};
+
+}  // namespace engine

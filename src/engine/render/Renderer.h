@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class Picture;
+class TextBlock;
+
+/// How a sprite is put into its rectangle.
+struct Paint {
+    Color tint{1, 1, 1, 1};
+    bool grey = false;
+    /// Units of the rectangle that a pixel of a nine-slice border takes. Borders that do not fit
+    /// shrink together, so round corners stay round.
+    float borderScale = 1;
+    /// The part of the picture to show, (0, 0) at its bottom left; outside 0 to 1 it repeats.
+    /// Not used with a nine-slice border.
+    Rect uv{{0, 0}, {1, 1}};
+};
+
+struct MeshVertex {
+    Vec2 position{0, 0};
+    Vec2 uv{0, 0};  ///< From (0, 0) at the picture's bottom left to (1, 1).
+    Color color{1, 1, 1, 1};
+};
+
+/// The painter: what is drawn later covers what was drawn before. Each call takes a shape in its own
+/// coordinates, y up, and the transform that carries it into the view: the world under a camera,
+/// screen pixels in the overlay.
+class Renderer {
+public:
+    /// Draws into the window, or off screen if there is none. Throws if no device can be had.
+    explicit Renderer(SDL_Window* window);
+    ~Renderer();
+
+    void DrawSprite(const Sprite& sprite, const Rect& rect, const Transform2D& transform = {},
+                    const Paint& paint = {});
+    void FillRect(const Rect& rect, Color color, const Transform2D& transform = {});
+    /// Three indices make a triangle.
+    void DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertices, std::span<const int> indices,
+                  const Transform2D& transform = {});
+    void DrawText(const TextBlock& text, const Transform2D& transform = {}, Color tint = {1, 1, 1, 1});
+
+    /// Until the matching pop, draws only within the rectangle's upright bounds. Clips nest.
+    void PushClip(const Rect& rect, const Transform2D& transform = {});
+    void PopClip();
+    /// Until the matching pop, draws everywhere but inside the sprite's shape. Cut-outs nest.
+    void PushCutout(const Sprite& shape, const Rect& rect, const Transform2D& transform = {},
+                    const Paint& paint = {});
+    void PopCutout();
+
+    /// Chooses the area that fills the frame.
+    void SetView(const Rect& view);
+    /// Replaces everything in the frame with a colour.
+    void Clear(Color color);
+
+    /// Runs `draw` on a new frame of the screen and shows it.
+    void DrawScreen(const std::function<void()>& draw);
+    /// Runs `draw` on a transparent frame of that size. Empty if the device cannot make one.
+    Picture DrawPicture(int width, int height, const std::function<void()>& draw);
+    /// Returns once the device has really drawn all that was asked of it.
+    void WaitUntilDrawn();
+
+private:
+    struct State;
+
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace engine
