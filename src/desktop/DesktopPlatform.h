@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace desktop {
+
+class CurlHttp;
+class DesktopAnalytics;
+class DesktopDevice;
+class FolderLock;
+
+/// The platform on a desktop: `Engine::Install<DesktopPlatform>(options)`, before the first scene.
+class DesktopPlatform : public platform::Platform {
+public:
+    struct Options {
+        std::string dataDir;      ///< Empty: the user's data folder.
+        std::string picturesDir;  ///< Empty: the user's pictures folder, or one in `dataDir` when sandboxed.
+        platform::Settings settings;
+        /// For tools and tests: URLs are only recorded, reachability is a switch, HTTP reaches loopback only.
+        bool sandboxed = false;
+    };
+
+    /// Throws `std::runtime_error` if another copy of the game is using the data folder.
+    explicit DesktopPlatform(const Options& options);
+    ~DesktopPlatform() override;
+
+    /// The sandbox's switch; it starts on.
+    void SetReachable(bool reachable);
+    /// What the sandbox was asked to open.
+    const std::vector<std::string>& OpenedUrls() const;
+    /// The names of the analytics events logged since the last call.
+    std::vector<std::string> TakeEventNames();
+
+    void BeginFrame() override;
+
+private:
+    DesktopPlatform(const Options& options, std::unique_ptr<FolderLock> lock);
+
+    std::unique_ptr<FolderLock> _lock;
+    std::shared_ptr<DesktopDevice> _device;
+    std::shared_ptr<CurlHttp> _http;
+    std::shared_ptr<DesktopAnalytics> _analytics;
+};
+
+}  // namespace desktop
