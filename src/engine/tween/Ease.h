@@ -4,6 +4,7 @@ namespace engine {
 
 enum class Ease {
     Linear,
+    // Each family comes as in, out and in-out, in this order.
     InSine,
     OutSine,
     InOutSine,
@@ -16,9 +17,6 @@ enum class Ease {
     InQuart,
     OutQuart,
     InOutQuart,
-    InCirc,
-    OutCirc,
-    InOutCirc,
     InBack,
     OutBack,
     InOutBack,

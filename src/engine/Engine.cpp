@@ -1,0 +1,94 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Stage.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine::Engine() {
+    if (current) throw std::logic_error("There is an engine already");
+    current = this;
+}
+
+Engine::~Engine() {
+    SetPaused(true);
+    Use<Stage>().DestroyAll();
+    Each(&System::Commit);
+    _posted.clear();
+    while (!_systems.empty()) {
+        Entry last = std::move(_systems.back());
+        _systems.pop_back();
+        last.system.reset();
+        last.forget();
+    }
+    current = nullptr;
+}
+
+Engine& Engine::Get() {
+    if (!current) throw std::logic_error("There is no engine");
+    return *current;
+}
+
+template <class... Args>
+void Engine::Each(void (System::*hook)(Args...), Args... args) {
+    // By index: a hook may bring another system into being.
+    for (std::size_t i = 0; i < _systems.size(); ++i) (*_systems[i].system.*hook)(args...);
+}
+
+void Engine::Frame(float seconds, bool draw) {
+    if (_paused) return;
+    Stage& stage = Use<Stage>();
+    Scheduler& scheduler = Use<Scheduler>();
+    Time::Advance(std::clamp(seconds, 0.f, kMaxDelta));
+
+    const auto posted = std::exchange(_posted, {});
+    Each(&System::BeginFrame);
+    for (const auto& call : posted) call();
+    Input::BeginFrame();
+    Each(&System::HandleInput);
+    stage.RunStarts();
+    for (_unsteppedTime += Time::DeltaTime(); _unsteppedTime >= kFixedStep; _unsteppedTime -= kFixedStep) {
+        Each(&System::FixedStep, kFixedStep);
+    }
+    stage.RunUpdates();
+    scheduler.RunDue();
+    Tween::AdvanceAll(Time::DeltaTime());
+    stage.RunLateUpdates();
+    Each(&System::Layout);
+    if (draw) Each(&System::Draw);
+    scheduler.RunEndOfFrame();
+    stage.FreeDestroyed();
+    SceneManager::ApplyRequest();
+    Each(&System::Commit);
+}
+
+void Engine::Draw() {
+    Each(&System::Layout);
+    Each(&System::Draw);
+}
+
+void Engine::Post(std::function<void()> call) {
+    _posted.push_back(std::move(call));
+}
+
+void Engine::SetPaused(bool paused) {
+    if (_paused == paused) return;
+    _paused = paused;
+    Use<Stage>().SendPause(paused);
+    Each(&System::OnPause, paused);
+    if (paused) Each(&System::Commit);
+}
+
+}  // namespace engine
