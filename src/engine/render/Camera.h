@@ -21,6 +21,8 @@ public:
     /// The first enabled camera that draws to the screen; absent if there is none.
     static Ref<Camera> Main();
 
+    /// Whether the node's layer is in the mask.
+    bool Shows(const Node& node) const;
     /// The part of the world that fills the screen.
     Rect View() const;
     /// The part of the world that fills a frame of that width over height.

@@ -14,8 +14,7 @@ struct Material {
     bool grey = false;
 
     void ApplyTo(Paint& paint) const {
-        Color& tint = paint.tint;
-        tint = {tint.r * color.r, tint.g * color.g, tint.b * color.b, tint.a * color.a};
+        paint.tint = paint.tint * color;
         paint.grey = paint.grey || grey;
     }
 };

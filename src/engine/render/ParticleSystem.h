@@ -71,9 +71,11 @@ private:
     void Emit(float seconds);
     void Spawn(std::size_t emitter, int count);
     float Roll(Emitter::Range range);
+    /// 24 random bits.
+    std::uint32_t NextRandom();
 
     std::vector<Particle> _particles;
-    std::uint32_t _random = 0;
+    std::uint64_t _random = 0;
     float _runTime = 0;
     bool _emitting = false;
     bool _burstDue = false;

@@ -27,7 +27,7 @@ public:
     Sprite() = default;
     /// "ui/panel" is the asset art/ui/panel.png. With a border it is drawn in nine slices.
     explicit Sprite(std::string_view name, Border border = {});
-    explicit Sprite(Picture picture);
+    explicit Sprite(Picture picture, Border border = {});
 
     explicit operator bool() const { return _source != nullptr; }
     bool operator==(const Sprite&) const = default;

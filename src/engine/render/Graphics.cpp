@@ -1,0 +1,71 @@
+#include "engine/render/Graphics.h"
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/device/Device.h"
+
+namespace engine {
+
+Graphics::Graphics() = default;
+Graphics::~Graphics() = default;
+
+void Graphics::AttachWindow(SDL_Window* window) {
+    _renderer.reset();
+    _window = window;
+    GetRenderer();
+}
+
+Vec2 Graphics::WindowToScreen(Vec2 point) const {
+    glm::ivec2 window = Screen::Size();
+    if (_window) SDL_GetWindowSize(_window, &window.x, &window.y);
+    const Rect fit = FitScreenInto(window);
+    return Vec2(point.x - fit.min.x, fit.max.y - point.y) * Screen::Size() / fit.Size();
+}
+
+void Graphics::SetOverlay(std::function<void(Renderer&)> overlay) { _overlay = std::move(overlay); }
+
+void Graphics::Draw() {
+    GetRenderer().DrawScreen([this] { DrawCameras(); });
+}
+
+Picture Graphics::Screenshot() {
+    return GetRenderer().DrawPicture(Screen::Width(), Screen::Height(), [this] {
+        _renderer->Clear({0, 0, 0, 1});
+        DrawCameras();
+    });
+}
+
+void Graphics::WaitUntilDrawn() {
+    if (_renderer) _renderer->WaitUntilDrawn();
+}
+
+Renderer& Graphics::GetRenderer() {
+    if (!_renderer) _renderer = std::make_unique<Renderer>(_window);
+    return *_renderer;
+}
+
+void Graphics::DrawCameras() {
+    const Vec2 screen = Screen::Size();
+    for (const Camera* camera : _cameras) {
+        if (!camera->captureOnly) DrawView(*camera, screen.x / screen.y);
+    }
+    _renderer->SetView({{0, 0}, screen});
+    if (_overlay) _overlay(*_renderer);
+}
+
+void Graphics::DrawView(const Camera& camera, float aspect) {
+    if (camera.backgroundColor.a > 0) _renderer->Clear(camera.backgroundColor);
+    _renderer->SetView(camera.View(aspect));
+
+    std::vector<Drawable*> shown = _drawables;
+    std::erase_if(shown, [&](const Drawable* drawable) { return !camera.Shows(drawable->GetNode()); });
+    std::ranges::stable_sort(shown, {}, &Drawable::sortingOrder);
+    for (Drawable* drawable : shown) drawable->Draw(*_renderer, camera);
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/render/Picture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/render/device/Pixels.h"
+
+namespace engine {
+namespace {
+
+std::optional<Picture> ReadPng(SDL_RWops* stream) {
+    if (!stream) return std::nullopt;
+    const pixels::Surface loaded(IMG_LoadPNG_RW(stream));
+    SDL_RWclose(stream);
+    if (!loaded) return std::nullopt;
+    Picture picture(loaded->w, loaded->h);
+    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(loaded.get(), nullptr, pixels::View(picture).get(), nullptr) != 0) return std::nullopt;
+    return picture;
+}
+
+}  // namespace
+
+Picture::Picture(int width, int height, Color fill) {
+    if (width <= 0 || height <= 0) return;
+    _width = width;
+    _height = height;
+    _bytes.resize(std::size_t{4} * width * height);
+    const auto [r, g, b, a] = pixels::ToBytes(fill);
+    if (r || g || b || a) {
+        const pixels::Surface surface = pixels::View(*this);
+        SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, r, g, b, a));
+    }
+}
+
+std::optional<Picture> Picture::DecodePng(std::span<const std::uint8_t> bytes) {
+    return ReadPng(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+}
+
+std::optional<Picture> Picture::LoadPng(const std::string& path) {
+    return ReadPng(SDL_RWFromFile(path.c_str(), "rb"));
+}
+
+std::vector<std::uint8_t> Picture::EncodePng() const {
+    if (Empty()) return {};
+    std::vector<std::uint8_t> png;
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &png;
+    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        auto& out = *static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        out.insert(out.end(), bytes, bytes + size * count);
+        return count;
+    };
+    if (IMG_SavePNG_RW(pixels::View(*this).get(), &stream, 0) != 0) return {};
+    return png;
+}
+
+bool Picture::SavePng(const std::string& path) const {
+    const std::vector<std::uint8_t> png = EncodePng();
+    SDL_RWops* file = png.empty() ? nullptr : SDL_RWFromFile(path.c_str(), "wb");
+    if (!file) return false;
+    const bool written = SDL_RWwrite(file, png.data(), png.size(), 1) == 1;
+    return SDL_RWclose(file) == 0 && written;
+}
+
+Color Picture::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return {0, 0, 0, 0};
+    const std::uint8_t* pixel = &_bytes[(static_cast<std::size_t>(y) * _width + x) * 4];
+    return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, pixel[3] / 255.f};
+}
+
+Picture Picture::Cropped(int x, int y, int width, int height) const {
+    const SDL_Rect whole{0, 0, _width, _height}, wanted{x, y, width, height};
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&whole, &wanted, &area)) return {};
+    Picture result(area.w, area.h);
+    const pixels::Surface source = pixels::View(*this);
+    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(source.get(), &area, pixels::View(result).get(), nullptr);
+    return result;
+}
+
+Picture Picture::Resized(int width, int height) const {
+    if (Empty() || width <= 0 || height <= 0) return {};
+    Picture result = *this;
+    pixels::Premultiply(result);
+    while (result._width != width || result._height != height) {
+        result = pixels::Stretched(result, std::max(width, result._width / 2),
+                                   std::max(height, result._height / 2));
+    }
+    pixels::Unpremultiply(result);
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Screen.h"
+#include "engine/render/device/Device.h"
+#include "engine/render/device/Pixels.h"
+#include "engine/render/device/Slices.h"
+#include "engine/render/text/TextState.h"
+
+namespace engine {
+namespace {
+
+/// How long a unit along each axis comes out.
+Vec2 Stretch(const Transform2D& transform) { return {glm::length(transform.x), glm::length(transform.y)}; }
+
+float Larger(Vec2 v) { return std::max(v.x, v.y); }
+
+SDL_Vertex ToVertex(Vec2 pixel, Vec2 uv, SDL_Color color) {
+    return {{pixel.x, pixel.y}, color, {std::clamp(uv.x, 0.f, 1.f), std::clamp(1 - uv.y, 0.f, 1.f)}};
+}
+
+/// The units that a border's pixel takes in a rectangle of that size.
+float FittedBorderScale(const Border& border, Vec2 size, float scale) {
+    const Vec2 both{border.left + border.right, border.bottom + border.top};
+    for (int axis : {0, 1}) {
+        if (both[axis] * scale > size[axis]) scale = size[axis] / both[axis];
+    }
+    return scale;
+}
+
+}  // namespace
+
+struct Renderer::State {
+    struct Cutout {
+        Sprite shape;
+        Rect rect;
+        Transform2D transform;
+        Paint paint;
+    };
+
+    explicit State(SDL_Window* window) : device(window) {}
+
+    /// Draws a quad for each crossing of `columns` and `rows`.
+    void DrawSlices(Texture texture, const Transform2D& toPixels, Color tint) {
+        const SDL_Color color = pixels::ToPremultipliedBytes(tint);
+        vertices.clear();
+        indices.clear();
+        for (const Slice& y : rows) {
+            for (const Slice& x : columns) {
+                for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<int>(vertices.size()) + corner);
+                vertices.push_back(ToVertex(toPixels.Apply({x.from, y.from}), {x.uvFrom, y.uvFrom}, color));
+                vertices.push_back(ToVertex(toPixels.Apply({x.to, y.from}), {x.uvTo, y.uvFrom}, color));
+                vertices.push_back(ToVertex(toPixels.Apply({x.to, y.to}), {x.uvTo, y.uvTo}, color));
+                vertices.push_back(ToVertex(toPixels.Apply({x.from, y.to}), {x.uvFrom, y.uvTo}, color));
+            }
+        }
+        device.Draw(texture, vertices, indices);
+    }
+
+    void DrawQuad(Texture texture, const Rect& rect, const Transform2D& toPixels, Color tint) {
+        columns = {{rect.min.x, rect.max.x, 0, 1}};
+        rows = {{rect.min.y, rect.max.y, 0, 1}};
+        DrawSlices(texture, toPixels, tint);
+    }
+
+    Device device;
+    Transform2D view;  ///< To the frame's pixels, y down.
+    bool capturing = false;
+    std::vector<Cutout> cutouts;
+
+    // Scratch, kept for its capacity.
+    std::vector<Slice> columns, rows;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+Renderer::Renderer(SDL_Window* window) : _state(std::make_unique<State>(window)) {}
+Renderer::~Renderer() = default;
+
+void Renderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Transform2D& transform, const Paint& paint) {
+    if (!sprite) return FillRect(rect, paint.tint, transform);
+    if (paint.tint.a <= 0 || rect.IsEmpty() || transform.IsFlat()) return;
+    const Vec2 size = sprite.Size();
+    if (size.x == 0) return;
+
+    State& state = *_state;
+    const Slice across{rect.min.x, rect.max.x, paint.uv.min.x, paint.uv.max.x};
+    const Slice up{rect.min.y, rect.max.y, paint.uv.min.y, paint.uv.max.y};
+    state.columns.clear();
+    state.rows.clear();
+    Vec2 unitsPerPixel;
+    if (const Border& border = sprite.GetBorder(); border == Border()) {
+        unitsPerPixel = rect.Size() / (size * glm::abs(paint.uv.Size()));
+        AddRepeatSlices(state.columns, across);
+        AddRepeatSlices(state.rows, up);
+    } else {
+        unitsPerPixel = Vec2(FittedBorderScale(border, rect.Size(), paint.borderScale));
+        const Vec2 length = size * unitsPerPixel;
+        AddBorderSlices(state.columns, across, border.left / size.x, border.right / size.x, length.x);
+        AddBorderSlices(state.rows, up, border.bottom / size.y, border.top / size.y, length.y);
+    }
+
+    const Transform2D toPixels = state.view * transform;
+    const Texture texture =
+        state.device.Textures().Get(sprite._source, Larger(unitsPerPixel * Stretch(toPixels)), paint.grey);
+    if (texture.handle) state.DrawSlices(texture, toPixels, paint.tint);
+}
+
+void Renderer::FillRect(const Rect& rect, Color color, const Transform2D& transform) {
+    if (color.a > 0 && !rect.IsEmpty()) _state->DrawQuad({}, rect, _state->view * transform, color);
+}
+
+void Renderer::DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertices, std::span<const int> indices,
+                        const Transform2D& transform) {
+    if (indices.size() < 3) return;
+    State& state = *_state;
+    const Transform2D toPixels = state.view * transform;
+    Texture texture;
+    if (sprite) {
+        // The first edge stands for the whole mesh in choosing how large a copy of the picture to use.
+        const MeshVertex &a = vertices[indices[0]], &b = vertices[indices[1]];
+        const float scale = glm::length(toPixels.ApplyToVector(b.position - a.position)) /
+                            glm::length((b.uv - a.uv) * sprite.Size());
+        texture = state.device.Textures().Get(sprite._source, scale, false);
+        if (!texture.handle) return;
+    }
+    state.vertices.clear();
+    for (const MeshVertex& v : vertices) {
+        state.vertices.push_back(ToVertex(toPixels.Apply(v.position), v.uv, pixels::ToPremultipliedBytes(v.color)));
+    }
+    state.device.Draw(texture, state.vertices, indices);
+}
+
+void Renderer::DrawText(const TextBlock& text, const Transform2D& transform, Color tint) {
+    State& state = *_state;
+    tint.a *= text._state->style.color.a;
+    if (tint.a <= 0 || transform.IsFlat()) return;
+    Transform2D toPixels = state.view * transform;
+    const TextRaster& raster = text._state->Raster(Larger(Stretch(toPixels)), state.capturing);
+    if (!raster.source) return;
+
+    // Upright text is sharpest when its pixels fall on the frame's.
+    if (toPixels.x.y == 0 && toPixels.y.x == 0) {
+        const Vec2 corner = toPixels.Apply(raster.area.min);
+        toPixels.origin += glm::round(corner) - corner;
+    }
+    const Texture texture = state.device.Textures().Get(raster.source, 1, false);
+    if (texture.handle) state.DrawQuad(texture, raster.area, toPixels, tint);
+}
+
+void Renderer::PushClip(const Rect& rect, const Transform2D& transform) {
+    constexpr float kFar = 1e6f;
+    const Rect bounds = (_state->view * transform).Bounds(rect);
+    const glm::ivec2 min = glm::round(glm::clamp(bounds.min, -kFar, kFar));
+    const glm::ivec2 max = glm::round(glm::clamp(bounds.max, -kFar, kFar));
+    _state->device.PushClip({min.x, min.y, max.x - min.x, max.y - min.y});
+}
+
+void Renderer::PopClip() { _state->device.PopClip(); }
+
+void Renderer::PushCutout(const Sprite& shape, const Rect& rect, const Transform2D& transform, const Paint& paint) {
+    _state->cutouts.push_back({shape, rect, transform, paint});
+    _state->device.PushLayer();
+}
+
+void Renderer::PopCutout() {
+    const State::Cutout& cutout = _state->cutouts.back();
+    _state->device.SetErasing(true);
+    DrawSprite(cutout.shape, cutout.rect, cutout.transform, cutout.paint);
+    _state->device.SetErasing(false);
+    _state->device.PopLayer();
+    _state->cutouts.pop_back();
+}
+
+void Renderer::SetView(const Rect& view) {
+    const SDL_Rect& area = _state->device.Area();
+    const Vec2 scale = Vec2(area.w, -area.h) / view.Size();
+    _state->view = {{scale.x, 0}, {0, scale.y}, Vec2(area.x, area.y + area.h) - view.min * scale};
+}
+
+void Renderer::Clear(Color color) { _state->device.Clear(color); }
+
+void Renderer::DrawScreen(const std::function<void()>& draw) {
+    _state->capturing = false;
+    _state->device.BeginScreen();
+    SetView({{0, 0}, Screen::Size()});
+    draw();
+    _state->device.EndScreen();
+}
+
+Picture Renderer::DrawPicture(int width, int height, const std::function<void()>& draw) {
+    if (!_state->device.BeginPicture(width, height)) return {};
+    _state->capturing = true;
+    SetView({{0, 0}, Vec2(width, height)});
+    draw();
+    return _state->device.EndPicture();
+}
+
+void Renderer::WaitUntilDrawn() { _state->device.WaitUntilDrawn(); }
+
+}  // namespace engine

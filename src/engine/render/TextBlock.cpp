@@ -1,0 +1,93 @@
+#include "engine/render/TextBlock.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/render/text/TextState.h"
+
+namespace engine {
+namespace {
+
+/// How far a picture of a text is stretched or squeezed in motion before a new one is made.
+constexpr float kMostStretch = 1.2f, kMostSqueeze = 0.4f;
+/// A growing text gets a picture this much too large, to grow into.
+constexpr float kHeadroom = 1.6f;
+
+bool SameScale(float a, float b) { return std::abs(a - b) <= a * 1e-4f; }
+
+}  // namespace
+
+const TextLayout& TextBlock::State::Layout() {
+    if (!layout) layout.emplace(text, style, box);
+    return *layout;
+}
+
+const TextRaster& TextBlock::State::Raster(float scale, bool exact) {
+    const bool atRest = SameScale(scale, std::exchange(lastScale, scale));
+    if (!raster || ((atRest || exact) && !SameScale(scale, raster->scale)) || scale < raster->scale * kMostSqueeze) {
+        raster.emplace(Layout(), style, scale);
+    } else if (scale > raster->scale * kMostStretch) {
+        raster.emplace(Layout(), style, scale * kHeadroom);
+    }
+    return *raster;
+}
+
+TextBlock::TextBlock() : _state(std::make_unique<State>()) {}
+TextBlock::TextBlock(TextBlock&&) noexcept = default;
+TextBlock& TextBlock::operator=(TextBlock&&) noexcept = default;
+TextBlock::~TextBlock() = default;
+
+void TextBlock::Set(std::string_view text, const TextStyle& style, const Rect& box) {
+    State& state = *_state;
+    state.style.color.a = style.color.a;  // a fade needs neither a new layout nor a new picture
+    if (text == state.text && style == state.style && box == state.box) return;
+    state.text = text;
+    state.style = style;
+    state.box = box;
+    state.layout.reset();
+    state.raster.reset();
+}
+
+Vec2 TextBlock::Size() const { return _state->Layout().extent; }
+
+float TextBlock::FittedSize() const { return _state->Layout().size; }
+
+std::string TextBlock::ShownText() const {
+    std::string text;
+    for (const auto& line : _state->Layout().lines) {
+        for (const auto& placed : line) AppendUtf8(text, placed.letter.code);
+        text += '\n';
+    }
+    if (!text.empty()) text.pop_back();
+    return text;
+}
+
+std::optional<std::string> TextBlock::LinkAt(Vec2 point) const {
+    for (const auto& line : _state->Layout().lines) {
+        for (const auto& placed : line) {
+            if (placed.letter.link && placed.bounds.Contains(point)) return placed.letter.link;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> TextBlock::LinkPosition(std::string_view id) const {
+    for (const auto& line : _state->Layout().lines) {
+        std::optional<Rect> stretch;
+        for (const auto& placed : line) {
+            if (placed.letter.link == id) {
+                stretch = Rect{stretch.value_or(placed.bounds).min, placed.bounds.max};
+            } else if (stretch) {
+                break;
+            }
+        }
+        if (stretch) return stretch->Center();
+    }
+    return std::nullopt;
+}
+
+Vec2 TextBlock::Measure(std::string_view text, const TextStyle& style, float width) {
+    return TextLayout(text, style, {{0, 0}, {style.wrap ? width : 0, 0}}).extent;
+}
+
+}  // namespace engine

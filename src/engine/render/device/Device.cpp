@@ -1,0 +1,187 @@
+#include "engine/render/device/Device.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/device/Pixels.h"
+
+namespace engine {
+namespace {
+
+constexpr SDL_Color kTransparent{0, 0, 0, 0};
+constexpr SDL_Color kBlack{0, 0, 0, 255};
+
+SDL_BlendMode BlendMode(SDL_BlendFactor source) {
+    constexpr SDL_BlendFactor kBehind = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(source, kBehind, SDL_BLENDOPERATION_ADD, source, kBehind,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+const SDL_BlendMode kCover = BlendMode(SDL_BLENDFACTOR_ONE);
+const SDL_BlendMode kErase = BlendMode(SDL_BLENDFACTOR_ZERO);
+
+}  // namespace
+
+Rect FitScreenInto(Vec2 window) {
+    const Vec2 screen = Screen::Size();
+    const Vec2 size = screen * std::min(window.x / screen.x, window.y / screen.y);
+    return Rect::Around(window / 2.f, size);
+}
+
+Device::Context::Context(SDL_Window* window) : offscreen(!window) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengles2", SDL_HINT_OVERRIDE);
+    if (offscreen) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            window = hiddenWindow = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+        }
+    }
+    if (window) renderer = SDL_CreateRenderer(window, -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    // SDL falls back to other renderers by itself; its software one cannot blend as we do.
+    if (!renderer || SDL_SetRenderDrawBlendMode(renderer, kCover) != 0) {
+        const std::string reason = SDL_GetError();
+        Close();
+        throw std::runtime_error("Cannot draw with OpenGL ES 2: " + reason);
+    }
+}
+
+void Device::Context::Close() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (hiddenWindow) SDL_DestroyWindow(hiddenWindow);
+    if (offscreen) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Device::Device(SDL_Window* window) : _context(window), _renderer(_context.renderer), _textures(_renderer) {}
+
+void Device::BeginScreen() {
+    SDL_Point size{Screen::Width(), Screen::Height()};
+    if (_context.offscreen) {
+        Prepare(_screen, size);
+    } else {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_GetRendererOutputSize(_renderer, &size.x, &size.y);
+    }
+    const Rect fit = FitScreenInto(Vec2(size.x, size.y));
+    const glm::ivec2 corner = glm::round(fit.min), extent = glm::round(fit.Size());
+    Begin(_screen.get(), size, {corner.x, corner.y, extent.x, extent.y});
+    ClearTarget(kBlack);
+}
+
+void Device::EndScreen() {
+    if (_context.offscreen) {
+        SDL_RenderFlush(_renderer);
+    } else {
+        SDL_RenderPresent(_renderer);
+    }
+}
+
+bool Device::BeginPicture(int width, int height) {
+    if (!Prepare(_picture, {width, height})) return false;
+    Begin(_picture.get(), {width, height}, {0, 0, width, height});
+    ClearTarget(kTransparent);
+    return true;
+}
+
+Picture Device::EndPicture() {
+    Picture picture(_targetSize.x, _targetSize.y);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Bytes().data(),
+                             picture.Width() * 4) != 0) {
+        Log::Error("Cannot read the frame: {}", SDL_GetError());
+        picture = {};
+    }
+    _picture.reset();
+    pixels::Unpremultiply(picture);
+    return picture;
+}
+
+void Device::WaitUntilDrawn() {
+    // Reading a pixel back is the only fence that SDL offers.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(_renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+void Device::Clear(Color color) {
+    const SDL_Color bytes = pixels::ToPremultipliedBytes(color);
+    if (Area().w == _targetSize.x && Area().h == _targetSize.y) return ClearTarget(bytes);
+    SDL_SetRenderDrawColor(_renderer, bytes.r, bytes.g, bytes.b, bytes.a);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(_renderer, &Area());
+}
+
+void Device::Draw(Texture texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+    if (SDL_RectEmpty(&_clips.back()) || indices.empty()) return;
+    // Blending a full-screen picture is dear without a GPU, and needless where nothing shows through.
+    const bool opaque =
+        texture.opaque && std::ranges::all_of(vertices, [](const SDL_Vertex& v) { return v.color.a == 255; });
+    const SDL_BlendMode mode = _erasing ? kErase : opaque ? SDL_BLENDMODE_NONE : kCover;
+    if (texture.handle) {
+        SDL_SetTextureBlendMode(texture.handle, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, mode);
+    }
+    SDL_RenderGeometry(_renderer, texture.handle, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void Device::PushClip(const SDL_Rect& rect) {
+    SDL_Rect both{};
+    if (!SDL_IntersectRect(&_clips.back(), &rect, &both)) both = {};
+    _clips.push_back(both);
+    ApplyClip();
+}
+
+void Device::PopClip() {
+    _clips.pop_back();
+    ApplyClip();
+}
+
+void Device::PushLayer() {
+    if (_layerDepth == _layers.size()) _layers.emplace_back();
+    Prepare(_layers[_layerDepth++], _targetSize);
+    Bind();
+    ClearTarget(kTransparent);
+}
+
+void Device::PopLayer() {
+    SDL_Texture* layer = _layers[--_layerDepth].get();
+    Bind();
+    SDL_SetTextureBlendMode(layer, kCover);
+    SDL_RenderCopy(_renderer, layer, nullptr, nullptr);
+}
+
+bool Device::Prepare(TextureHandle& target, SDL_Point size) {
+    SDL_Point has{};
+    if (target) SDL_QueryTexture(target.get(), nullptr, nullptr, &has.x, &has.y);
+    if (target && has.x == size.x && has.y == size.y) return true;
+    target.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!target) Log::Error("Cannot make a frame of {} x {}: {}", size.x, size.y, SDL_GetError());
+    return target != nullptr;
+}
+
+void Device::Begin(SDL_Texture* target, SDL_Point size, const SDL_Rect& area) {
+    _textures.Sweep();
+    _target = target;
+    _targetSize = size;
+    _clips = {area};
+    _layerDepth = 0;
+    Bind();
+}
+
+void Device::Bind() {
+    SDL_SetRenderTarget(_renderer, _layerDepth > 0 ? _layers[_layerDepth - 1].get() : _target);
+    ApplyClip();
+}
+
+void Device::ApplyClip() { SDL_RenderSetClipRect(_renderer, &_clips.back()); }
+
+void Device::ClearTarget(SDL_Color color) {
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(_renderer);
+}
+
+}  // namespace engine

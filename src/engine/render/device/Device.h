@@ -1,0 +1,75 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <span>
+#include <vector>
+
+#include "engine/render/device/TextureCache.h"
+
+namespace engine {
+
+/// The largest area of the screen's shape in the middle of a window of that size.
+Rect FitScreenInto(Vec2 window);
+
+/// The graphics device: frames, clips, layers and triangles, in pixels from the top left and with
+/// premultiplied alpha throughout. SDL joins successive triangles of one texture into one batch.
+class Device {
+public:
+    /// Off screen without a window. Throws if there is no device to be had.
+    explicit Device(SDL_Window* window);
+
+    TextureCache& Textures() { return _textures; }
+    /// Where in its target the current frame lies.
+    const SDL_Rect& Area() const { return _clips.front(); }
+
+    void BeginScreen();
+    void EndScreen();
+    bool BeginPicture(int width, int height);
+    Picture EndPicture();
+    void WaitUntilDrawn();
+
+    void Clear(Color color);
+    void Draw(Texture texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+    void PushClip(const SDL_Rect& rect);
+    void PopClip();
+
+    /// Sends drawing to a transparent sheet, which `PopLayer` lays over what was there.
+    void PushLayer();
+    void PopLayer();
+    /// While set, triangles take away what they cover instead of adding to it.
+    void SetErasing(bool erasing) { _erasing = erasing; }
+
+private:
+    /// SDL's renderer and, off screen, the video driver and hidden window that it needs.
+    struct Context {
+        explicit Context(SDL_Window* window);
+        Context(const Context&) = delete;
+        ~Context() { Close(); }
+        void Close();
+
+        bool offscreen;
+        SDL_Window* hiddenWindow = nullptr;
+        SDL_Renderer* renderer = nullptr;
+    };
+
+    bool Prepare(TextureHandle& target, SDL_Point size);
+    void Begin(SDL_Texture* target, SDL_Point size, const SDL_Rect& area);
+    void Bind();
+    void ApplyClip();
+    void ClearTarget(SDL_Color color);
+
+    Context _context;
+    SDL_Renderer* _renderer;
+    TextureCache _textures;
+    TextureHandle _screen, _picture;
+    std::vector<TextureHandle> _layers;
+
+    SDL_Texture* _target = nullptr;
+    SDL_Point _targetSize{};
+    std::vector<SDL_Rect> _clips{{}};
+    std::size_t _layerDepth = 0;
+    bool _erasing = false;
+};
+
+}  // namespace engine

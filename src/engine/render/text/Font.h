@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/TextBlock.h"
+#include "engine/render/device/Pixels.h"
+
+struct _TTF_Font;
+
+namespace engine {
+
+/// One weight of the game's typeface. Measures are in ems and unhinted, so a text breaks into the
+/// same lines at whatever size it is drawn.
+class Font {
+public:
+    /// A white letter, and where its pen position on the baseline lies in it.
+    struct Glyph {
+        pixels::Surface surface;
+        SDL_Point origin{};
+    };
+
+    /// Throws if the font's file cannot be read.
+    static Font& Get(FontWeight weight);
+
+    explicit Font(const std::string& path);
+    Font(const Font&) = delete;
+    ~Font();
+
+    float Advance(char32_t letter);
+    /// What to add between these two letters.
+    float Kerning(char32_t first, char32_t second);
+    /// The letter at that many pixels to the em; with an outline, the stroke around its edge.
+    Glyph Render(char32_t letter, float size, int outline);
+
+private:
+    float Width(std::u32string_view letters);
+
+    _TTF_Font* _measuring = nullptr;
+    _TTF_Font* _drawing = nullptr;
+    int _drawingDpi = 0;
+    std::map<char32_t, float> _advances;
+    std::map<std::pair<char32_t, char32_t>, float> _kernings;
+};
+
+}  // namespace engine

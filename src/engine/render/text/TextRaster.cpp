@@ -1,0 +1,95 @@
+#include "engine/render/text/TextRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/render/text/Font.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLargestSide = 4000;
+/// Letters land on whole pixels, which spaces small ones unevenly. Those are drawn twice as large
+/// and then halved.
+constexpr float kOversampleBelow = 64;
+/// In ems.
+constexpr float kOverhang = 0.2f, kAscender = 1, kDescender = 0.32f;
+constexpr float kUnderlineDrop = 0.11f, kUnderlineThickness = 0.07f;
+
+int Round(float value) { return static_cast<int>(std::lround(value)); }
+
+/// All that the letters may touch; inside out if there are none.
+Rect InkBounds(const TextLayout& layout) {
+    constexpr float kFar = std::numeric_limits<float>::max();
+    Rect ink{Vec2(kFar), Vec2(-kFar)};
+    for (const auto& line : layout.lines) {
+        if (line.empty()) continue;
+        const Vec2 start = line.front().pen, end{line.back().bounds.max.x, start.y};
+        ink.min = glm::min(ink.min, start - Vec2(kOverhang, kDescender) * layout.size - layout.outline);
+        ink.max = glm::max(ink.max, end + Vec2(kOverhang, kAscender) * layout.size + layout.outline);
+    }
+    return ink;
+}
+
+/// Stamps letters on a sheet. Blending onto transparent black leaves premultiplied pixels.
+struct Stamper {
+    const TextLayout& layout;
+    Font& font;
+    SDL_Surface* sheet;
+    Vec2 topLeft;
+    float scale;
+
+    void StampAll(Color color, int outline) const {
+        std::map<char32_t, Font::Glyph> glyphs;
+        for (const auto& line : layout.lines) {
+            for (const auto& placed : line) {
+                const auto [glyph, isNew] = glyphs.try_emplace(placed.letter.code);
+                if (isNew) glyph->second = font.Render(placed.letter.code, layout.size * scale, outline);
+                Stamp(placed, glyph->second, outline > 0 ? color : placed.letter.color.value_or(color), outline);
+            }
+        }
+    }
+
+    void Stamp(const TextLayout::Placed& placed, const Font::Glyph& glyph, Color color, int outline) const {
+        const SDL_Color ink = pixels::ToBytes(color);
+        const int x = Round((placed.pen.x - topLeft.x) * scale), y = Round((topLeft.y - placed.pen.y) * scale);
+        if (glyph.surface) {
+            SDL_Rect to{x - glyph.origin.x, y - glyph.origin.y, 0, 0};
+            SDL_SetSurfaceColorMod(glyph.surface.get(), ink.r, ink.g, ink.b);
+            SDL_BlitSurface(glyph.surface.get(), nullptr, sheet, &to);
+        }
+        if (placed.letter.underline) {
+            const float em = layout.size * scale;
+            const SDL_Rect bar{x - outline, y + Round(kUnderlineDrop * em) - outline,
+                               Round((placed.bounds.max.x - topLeft.x) * scale) - x + 2 * outline,
+                               std::max(1, Round(kUnderlineThickness * em)) + 2 * outline};
+            SDL_FillRect(sheet, &bar, SDL_MapRGB(sheet->format, ink.r, ink.g, ink.b));
+        }
+    }
+};
+
+}  // namespace
+
+TextRaster::TextRaster(const TextLayout& layout, const TextStyle& style, float pixelsPerUnit)
+    : scale(pixelsPerUnit) {
+    const Rect ink = InkBounds(layout);
+    if (ink.IsEmpty()) return;
+    const Vec2 span = ink.Size();
+    pixelsPerUnit = std::min(pixelsPerUnit, kLargestSide / std::max(span.x, span.y));
+    if (layout.size * pixelsPerUnit < 1) return;
+
+    const Vec2 size = glm::ceil(span * pixelsPerUnit), topLeft{ink.min.x, ink.max.y};
+    area = {topLeft - Vec2(0, size.y / pixelsPerUnit), topLeft + Vec2(size.x / pixelsPerUnit, 0)};
+
+    const int oversample = layout.size * pixelsPerUnit < kOversampleBelow ? 2 : 1;
+    Picture sheet(Round(size.x) * oversample, Round(size.y) * oversample);
+    const pixels::Surface surface = pixels::View(sheet);
+    const Stamper stamper{layout, Font::Get(style.weight), surface.get(), topLeft, pixelsPerUnit * oversample};
+    // All outlines go first, or one letter's would bite into its neighbour.
+    if (layout.outline > 0) stamper.StampAll(style.outlineColor, std::max(1, Round(layout.outline * stamper.scale)));
+    stamper.StampAll(style.color, 0);
+    source = std::make_shared<PixelSource>(oversample > 1 ? pixels::Halved(sheet) : std::move(sheet));
+}
+
+}  // namespace engine
