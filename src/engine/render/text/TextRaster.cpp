@@ -14,10 +14,12 @@ constexpr float kLargestSide = 4000;
 /// and then halved.
 constexpr float kOversampleBelow = 64;
 /// In ems.
-constexpr float kOverhang = 0.2f, kAscender = 1, kDescender = 0.32f;
+constexpr float kOverhang = 0.2f, kAscender = 1.3f, kDescender = 0.32f;
 constexpr float kUnderlineDrop = 0.11f, kUnderlineThickness = 0.07f;
 
-int Round(float value) { return static_cast<int>(std::lround(value)); }
+int Round(float value) {
+    return static_cast<int>(std::lround(value));
+}
 
 /// All that the letters may touch; inside out if there are none.
 Rect InkBounds(const TextLayout& layout) {
@@ -46,14 +48,16 @@ struct Stamper {
             for (const auto& placed : line) {
                 const auto [glyph, isNew] = glyphs.try_emplace(placed.letter.code);
                 if (isNew) glyph->second = font.Render(placed.letter.code, layout.size * scale, outline);
-                Stamp(placed, glyph->second, outline > 0 ? color : placed.letter.color.value_or(color), outline);
+                Stamp(placed, glyph->second, outline > 0 ? color : placed.letter.color.value_or(color),
+                      outline);
             }
         }
     }
 
     void Stamp(const TextLayout::Placed& placed, const Font::Glyph& glyph, Color color, int outline) const {
         const SDL_Color ink = pixels::ToBytes(color);
-        const int x = Round((placed.pen.x - topLeft.x) * scale), y = Round((topLeft.y - placed.pen.y) * scale);
+        const int x = Round((placed.pen.x - topLeft.x) * scale),
+                  y = Round((topLeft.y - placed.pen.y) * scale);
         if (glyph.surface) {
             SDL_Rect to{x - glyph.origin.x, y - glyph.origin.y, 0, 0};
             SDL_SetSurfaceColorMod(glyph.surface.get(), ink.r, ink.g, ink.b);
@@ -85,9 +89,11 @@ TextRaster::TextRaster(const TextLayout& layout, const TextStyle& style, float p
     const int oversample = layout.size * pixelsPerUnit < kOversampleBelow ? 2 : 1;
     Picture sheet(Round(size.x) * oversample, Round(size.y) * oversample);
     const pixels::Surface surface = pixels::View(sheet);
-    const Stamper stamper{layout, Font::Get(style.weight), surface.get(), topLeft, pixelsPerUnit * oversample};
+    const Stamper stamper{layout, Font::Get(style.weight), surface.get(), topLeft,
+                          pixelsPerUnit * oversample};
     // All outlines go first, or one letter's would bite into its neighbour.
-    if (layout.outline > 0) stamper.StampAll(style.outlineColor, std::max(1, Round(layout.outline * stamper.scale)));
+    if (layout.outline > 0)
+        stamper.StampAll(style.outlineColor, std::max(1, Round(layout.outline * stamper.scale)));
     stamper.StampAll(style.color, 0);
     source = std::make_shared<PixelSource>(oversample > 1 ? pixels::Halved(sheet) : std::move(sheet));
 }
