@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/foundation/Singleton.h"
+
+/// The game in progress: its points, coins and highest level, and the events through which the parts
+/// of the game screen talk. It must wake after the spawner and before the HUD.
+class GameController : public Velmora::Singleton<GameController> {
+public:
+    static inline engine::Event<int> OnGetPoint;     ///< The points to add.
+    static inline engine::Event<int> OnUnlockLevel;  ///< An object of that level has appeared.
+    static inline engine::Event<> OnMerge;
+    static inline engine::Event<> OnFail;  ///< The line stayed blocked; a revive may follow.
+    static inline engine::Event<> OnRevive;
+    static inline engine::Event<> OnGameOver;
+
+    int point = 0;
+    int totalCoin = 0;  ///< Earned in this game and not yet paid into the wallet.
+    int currentLevel = 1;
+    bool isGameOver = false;  ///< Written by the fail line alone.
+    bool canContinue = true;
+
+    void UpdatePoint(int numPoint);
+    void UpdateLevel(int level);
+    void CollectCoint(int coin);
+
+    void LoadGame();
+    void SaveGame();
+    void ContinueLevel();
+    void OnBackHome();
+    void ResetLevel();
+    /// Throws the game away. Nothing in this scene saves it again.
+    void NewGame();
+    bool IsThrownAway() const { return _thrownAway; }
+
+private:
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+    void SaveProgress() const;
+
+    bool _thrownAway = false;
+};

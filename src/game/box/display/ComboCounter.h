@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Template.h"
+#include "engine/tween/Tween.h"
+#include "game/box/display/ComboText.h"
+#include "game/foundation/Singleton.h"
+
+/// Rewards quick series of merges. Each merge restarts a window; when it runs out, a series of two
+/// or more is paid a bonus.
+class ComboCounter : public Velmora::Singleton<ComboCounter> {
+public:
+    float _maxTime = 3;  ///< Seconds of the window.
+    /// Inactive labels for the second, third and fourth merge; the last one is for all later merges.
+    std::vector<engine::Template<ComboText>> comboTexts;
+    engine::Ref<engine::Node> holder;
+    engine::Ref<engine::Text> comboPointText;  ///< The bonus line.
+    float _duration = 0.25f;
+
+    /// A merge has made an object of that level there.
+    void Count(engine::Vec2 position, int level);
+    /// Shows the label of a combo of that size without counting anything.
+    void CountBombo(int combo, engine::Vec2 position);
+
+private:
+    void Start() override;
+    void Update() override;
+
+    void ResetCounter();
+    void ShowBonus();
+    engine::Tween FadeBonus(float alpha, float seconds);
+
+    int _comboCounter = 0;
+    int _stackPoint = 0;
+    float _timeCounter = 0;  ///< Seconds left; 0 while no window is open.
+    bool _isCounting = false;
+    engine::Tween _fadeTween;
+};

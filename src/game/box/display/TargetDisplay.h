@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/box/objects/ObjectData.h"
+#include "game/foundation/Singleton.h"
+
+class IconResize;
+namespace engine {
+class ParticleSystem;
+}
+
+/// Shows the object that will be held next, and announces a merge of the highest level.
+class TargetDisplay : public Velmora::Singleton<TargetDisplay> {
+public:
+    int startLevel = 5;  ///< The lowest level that `ResetTarget` shows first.
+    engine::Ref<IconResize> targetImage;
+    engine::Callback<> unlockPopup;  ///< Opens the highest level's popup.
+    float duration = 0.25f;          ///< Of each half of a swap, and of its delay.
+    int currentLevel = 5;
+    std::vector<int> stackPrice;  ///< What `OpenUnlockPopup` has recorded.
+    engine::Ref<engine::ParticleSystem> changeFX;
+
+    const ObjectThemeData* GetThemeData(const std::string& ID) const;
+    void UpdateTarget(int level);
+    /// Opens the popup and switches input off until the board reset has run.
+    void OpenLastLevel();
+    void ResetTarget();
+
+    /// Records a newly reached level for the unlock popup. It opens nothing.
+    void OpenUnlockPopup(int level);
+    void ClearStack();
+    std::vector<const ObjectData*> GetTargetReachedList() const;
+
+private:
+    void Show(int level);
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/box/objects/BoosterObject.h"
+
+/// The rainbow object: merges with the first ordinary object that it touches, as if it were its twin.
+class Colorfull : public BoosterObject {
+public:
+    void OnCollisionEnter(engine::Node& other) override;
+
+private:
+    void CancelMerge() override;
+
+    const ObjectData* _preset = nullptr;  ///< Its own data, while it wears its partner's.
+};

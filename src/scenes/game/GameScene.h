@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Node.h"
+
+namespace scenes {
+
+/// The game screen's regions: rectangles on its canvas, each as wide as the reference screen.
+struct GameScreen {
+    // Heights, in canvas units.
+    static constexpr float kTopBar = 210;
+    static constexpr float kBoosterRow = 170;
+    static constexpr float kLevelStrip = 120;
+    static constexpr float kBannerStrip = 170;  ///< Kept empty for the banner, at the very bottom.
+    /// The next object's bubble takes this much of the top bar's right end.
+    static constexpr float kNextObjectWidth = 220;
+
+    engine::Node& canvas;
+    engine::Node& topBar;      ///< Pause, score and next object.
+    engine::Node& boosterRow;  ///< Under the jar.
+    engine::Node& levelStrip;  ///< Between the boosters and the banner.
+};
+
+void BuildGameScene(engine::Node& scene);
+
+}  // namespace scenes
