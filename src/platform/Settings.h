@@ -28,6 +28,18 @@ struct Settings {
     std::string probeAddressZh;
 
     std::string attributionDevKey;
+
+    std::string mediationKey;
+    std::string mediationBannerUnit;
+    std::string mediationInterstitialUnit;
+    std::string mediationRewardedUnit;
+    std::string mediationAppOpenUnit;
+    std::string networkBannerUnit;
+    std::string networkInterstitialUnit;
+    std::string networkRewardedUnit;
+    std::string networkNativeUnit;
+    std::vector<std::string> consentTestDevices;  ///< Hashed identifiers.
+    std::string consentLoopTestDevice;            ///< The one that `GDPRManager` sends.
 };
 
 }  // namespace platform
