@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@ namespace desktop {
 class CurlHttp;
 class DesktopAnalytics;
 class DesktopDevice;
+class DesktopNotifications;
 class FolderLock;
 
 /// The platform on a desktop: `Engine::Install<DesktopPlatform>(options)`, before the first scene.
@@ -33,10 +33,11 @@ public:
     void SetReachable(bool reachable);
     /// What the sandbox was asked to open.
     const std::vector<std::string>& OpenedUrls() const;
-    /// The names of the analytics events logged since the last call.
+    /// The names of the analytics events logged in the sandbox since the last call.
     std::vector<std::string> TakeEventNames();
 
     void BeginFrame() override;
+    void Commit() override;
 
 private:
     DesktopPlatform(const Options& options, std::unique_ptr<FolderLock> lock);
@@ -45,6 +46,7 @@ private:
     std::shared_ptr<DesktopDevice> _device;
     std::shared_ptr<CurlHttp> _http;
     std::shared_ptr<DesktopAnalytics> _analytics;
+    std::shared_ptr<DesktopNotifications> _notifications;
 };
 
 }  // namespace desktop

@@ -1,0 +1,64 @@
+#include "desktop/DesktopPlatform.h"
+
+#include "desktop/CurlHttp.h"
+#include "desktop/DesktopAnalytics.h"
+#include "desktop/DesktopAttribution.h"
+#include "desktop/DesktopDevice.h"
+#include "desktop/DesktopGallery.h"
+#include "desktop/DesktopNotifications.h"
+#include "desktop/DesktopRemoteConfig.h"
+#include "desktop/FolderLock.h"
+#include "desktop/UserFolders.h"
+
+namespace desktop {
+
+namespace {
+
+std::string PicturesFolder(const DesktopPlatform::Options& options, const std::string& dataFolder) {
+    if (!options.picturesDir.empty()) return options.picturesDir;
+    return options.sandboxed ? dataFolder + "/Pictures" : UserFolders::Pictures();
+}
+
+}  // namespace
+
+// Two steps, so that the folder is locked before the save store first touches it.
+DesktopPlatform::DesktopPlatform(const Options& options)
+    : DesktopPlatform(options, std::make_unique<FolderLock>(options.dataDir.empty() ? UserFolders::Data()
+                                                                                    : options.dataDir)) {}
+
+DesktopPlatform::DesktopPlatform(const Options& options, std::unique_ptr<FolderLock> lock)
+    : Platform(options.settings, lock->Folder()), _lock(std::move(lock)) {
+    const std::string& folder = _lock->Folder();
+    device = _device = std::make_shared<DesktopDevice>(folder, options.sandboxed);
+    http = _http = std::make_shared<CurlHttp>(options.sandboxed ? _device : nullptr);
+    analytics = _analytics = std::make_shared<DesktopAnalytics>(folder, options.sandboxed);
+    attribution = std::make_shared<DesktopAttribution>(folder);
+    remoteConfig = std::make_shared<DesktopRemoteConfig>();
+    notifications = _notifications = std::make_shared<DesktopNotifications>(folder);
+    gallery = std::make_shared<DesktopGallery>(PicturesFolder(options, folder));
+}
+
+DesktopPlatform::~DesktopPlatform() = default;
+
+void DesktopPlatform::SetReachable(bool reachable) {
+    _device->SetReachable(reachable);
+}
+
+const std::vector<std::string>& DesktopPlatform::OpenedUrls() const {
+    return _device->OpenedUrls();
+}
+
+std::vector<std::string> DesktopPlatform::TakeEventNames() {
+    return _analytics->TakeEventNames();
+}
+
+void DesktopPlatform::BeginFrame() {
+    _http->Poll();
+}
+
+void DesktopPlatform::Commit() {
+    Platform::Commit();
+    _notifications->Commit();
+}
+
+}  // namespace desktop

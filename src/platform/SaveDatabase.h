@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace SQLite {
+class Database;
+}
+
+namespace platform {
+
+/// The save store's file: one SQLite table of keys and texts. A file that is not a readable store is
+/// never written to: it is moved aside, and a new one takes over whatever could still be read.
+class SaveDatabase {
+public:
+    using Rows = std::map<std::string, std::string>;
+    /// No text removes the key.
+    using Changes = std::map<std::string, std::optional<std::string>>;
+
+    explicit SaveDatabase(std::string path);
+    ~SaveDatabase();
+
+    /// Once, before any write.
+    Rows ReadAll();
+    /// All or none. A failure is logged.
+    bool Write(Changes changes);
+
+private:
+    void Open();
+    void MoveAside();
+
+    std::string _path;
+    std::unique_ptr<SQLite::Database>
+        _connection;        ///< Opened by the first write, and anew after a failed one.
+    bool _damaged = false;  ///< The file at `_path` has yet to be moved aside.
+    Rows _salvaged;         ///< Read from a damaged file and not yet in the new one.
+};
+
+}  // namespace platform
