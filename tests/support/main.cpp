@@ -1,12 +1,32 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
 
 #include "engine/core/Log.h"
 
+// Mesa's drivers keep a few allocations until the process ends and are unloaded before the leak check
+// runs, which leaves reports without a name. Keeping them loaded lets these lines name and pass them.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libEGL_mesa.so\nleak:swrast_dri.so\nleak:kms_swrast_dri.so\nleak:libglapi.so\n"
+           "leak:libLLVM\nleak:libGLESv2.so\nleak:libEGL.so\n";
+}
+
+namespace {
+
+void KeepDriversLoaded() {
+    for (const char* library : {"libEGL.so.1", "libEGL_mesa.so.0", "libGLESv2.so.2", "libglapi.so.0",
+                                "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+        dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    KeepDriversLoaded();
     engine::Log::PrintFrom(engine::Log::Level::Error);
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();

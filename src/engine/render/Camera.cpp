@@ -15,9 +15,13 @@ Ref<Camera> Camera::Main() {
     return {};
 }
 
-bool Camera::Shows(const Node& node) const { return cullingMask >> node.layer & 1; }
+bool Camera::Shows(const Node& node) const {
+    return cullingMask >> node.layer & 1;
+}
 
-Rect Camera::View() const { return View(Screen::Size().x / Screen::Size().y); }
+Rect Camera::View() const {
+    return View(Screen::Size().x / Screen::Size().y);
+}
 
 Rect Camera::View(float aspect) const {
     return Rect::Around(GetNode().Position(), Vec2(aspect, 1) * (2 * orthographicSize));
@@ -40,8 +44,12 @@ Picture Camera::Render(int width, int height) const {
     return graphics.GetRenderer().DrawPicture(width, height, [&] { graphics.DrawView(*this, aspect); });
 }
 
-void Camera::OnEnable() { Engine::Use<Graphics>()._cameras.push_back(this); }
+void Camera::OnEnable() {
+    Engine::Use<Graphics>()._cameras.push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(Engine::Use<Graphics>()._cameras, this); }
+void Camera::OnDisable() {
+    std::erase(Engine::Use<Graphics>()._cameras, this);
+}
 
 }  // namespace engine

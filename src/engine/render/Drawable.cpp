@@ -5,8 +5,12 @@
 
 namespace engine {
 
-void Drawable::OnEnable() { Engine::Use<Graphics>()._drawables.push_back(this); }
+void Drawable::OnEnable() {
+    Engine::Use<Graphics>()._drawables.push_back(this);
+}
 
-void Drawable::OnDisable() { std::erase(Engine::Use<Graphics>()._drawables, this); }
+void Drawable::OnDisable() {
+    std::erase(Engine::Use<Graphics>()._drawables, this);
+}
 
 }  // namespace engine

@@ -27,7 +27,9 @@ Vec2 Graphics::WindowToScreen(Vec2 point) const {
     return Vec2(point.x - fit.min.x, fit.max.y - point.y) * Screen::Size() / fit.Size();
 }
 
-void Graphics::SetOverlay(std::function<void(Renderer&)> overlay) { _overlay = std::move(overlay); }
+void Graphics::SetOverlay(std::function<void(Renderer&)> overlay) {
+    _overlay = std::move(overlay);
+}
 
 void Graphics::Draw() {
     GetRenderer().DrawScreen([this] { DrawCameras(); });

@@ -20,7 +20,8 @@ Sprite MakePen() {
     for (int y = 0; y < kPenSize; ++y) {
         for (int x = 0; x < kPenSize; ++x) {
             const float inside = kPenSize / 4.f - glm::length(Vec2(x, y) + 0.5f - kPenSize / 2.f);
-            picture.Bytes()[(y * kPenSize + x) * 4 + 3] = std::lround(255 * std::clamp(inside + 0.5f, 0.f, 1.f));
+            picture.Bytes()[(y * kPenSize + x) * 4 + 3] =
+                std::lround(255 * std::clamp(inside + 0.5f, 0.f, 1.f));
         }
     }
     return Sprite(std::move(picture), Border::All(kPenSize / 2.f));
@@ -43,7 +44,8 @@ void LineRenderer::Draw(Renderer& renderer, const Camera&) {
         const auto stroke = [&](float from, float to) {
             from = std::max(from, 0.f);
             to = std::min(to, length);
-            if (from <= to) renderer.DrawSprite(pen, {{from - width, -width}, {to + width, width}}, segment, paint);
+            if (from <= to)
+                renderer.DrawSprite(pen, {{from - width, -width}, {to + width, width}}, segment, paint);
         };
 
         if (dash <= 0 || gap <= 0 || length > period * kMostDashes) {

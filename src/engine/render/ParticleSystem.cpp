@@ -26,11 +26,17 @@ void ParticleSystem::Play() {
     _random += Time::FrameCount();  // copies of one effect differ, yet a replay looks the same
 }
 
-void ParticleSystem::Stop() { _emitting = false; }
+void ParticleSystem::Stop() {
+    _emitting = false;
+}
 
-void ParticleSystem::Clear() { _particles.clear(); }
+void ParticleSystem::Clear() {
+    _particles.clear();
+}
 
-bool ParticleSystem::IsPlaying() const { return _emitting || !_particles.empty(); }
+bool ParticleSystem::IsPlaying() const {
+    return _emitting || !_particles.empty();
+}
 
 void ParticleSystem::OnEnable() {
     Drawable::OnEnable();
@@ -71,7 +77,8 @@ void ParticleSystem::Emit(float seconds) {
         _burstDue = std::floor(_runTime / duration) > std::floor(before / duration);
     } else {
         _burstDue = false;
-        _emitting = _runTime < duration && std::ranges::any_of(emitters, [](const Emitter& e) { return e.rate > 0; });
+        _emitting =
+            _runTime < duration && std::ranges::any_of(emitters, [](const Emitter& e) { return e.rate > 0; });
     }
 }
 
@@ -84,7 +91,8 @@ void ParticleSystem::Spawn(std::size_t index, int count) {
         const Vec2 direction{std::cos(angle), std::sin(angle)};
         _particles.push_back({
             .emitter = index,
-            .position = direction * emitter.radius + emitter.area * Vec2{Roll({-0.5f, 0.5f}), Roll({-0.5f, 0.5f})},
+            .position =
+                direction * emitter.radius + emitter.area * Vec2{Roll({-0.5f, 0.5f}), Roll({-0.5f, 0.5f})},
             .velocity = direction * Roll(emitter.speed),
             .color = emitter.colors.empty() ? Color() : emitter.colors[NextRandom() % emitter.colors.size()],
             .size = Roll(emitter.size),

@@ -16,7 +16,8 @@ std::optional<Picture> ReadPng(SDL_RWops* stream) {
     if (!loaded) return std::nullopt;
     Picture picture(loaded->w, loaded->h);
     SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(loaded.get(), nullptr, pixels::View(picture).get(), nullptr) != 0) return std::nullopt;
+    if (SDL_BlitSurface(loaded.get(), nullptr, pixels::View(picture).get(), nullptr) != 0)
+        return std::nullopt;
     return picture;
 }
 

@@ -13,9 +13,13 @@ namespace engine {
 namespace {
 
 /// How long a unit along each axis comes out.
-Vec2 Stretch(const Transform2D& transform) { return {glm::length(transform.x), glm::length(transform.y)}; }
+Vec2 Stretch(const Transform2D& transform) {
+    return {glm::length(transform.x), glm::length(transform.y)};
+}
 
-float Larger(Vec2 v) { return std::max(v.x, v.y); }
+float Larger(Vec2 v) {
+    return std::max(v.x, v.y);
+}
 
 SDL_Vertex ToVertex(Vec2 pixel, Vec2 uv, SDL_Color color) {
     return {{pixel.x, pixel.y}, color, {std::clamp(uv.x, 0.f, 1.f), std::clamp(1 - uv.y, 0.f, 1.f)}};
@@ -49,7 +53,8 @@ struct Renderer::State {
         indices.clear();
         for (const Slice& y : rows) {
             for (const Slice& x : columns) {
-                for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<int>(vertices.size()) + corner);
+                for (int corner : {0, 1, 2, 0, 2, 3})
+                    indices.push_back(static_cast<int>(vertices.size()) + corner);
                 vertices.push_back(ToVertex(toPixels.Apply({x.from, y.from}), {x.uvFrom, y.uvFrom}, color));
                 vertices.push_back(ToVertex(toPixels.Apply({x.to, y.from}), {x.uvTo, y.uvFrom}, color));
                 vertices.push_back(ToVertex(toPixels.Apply({x.to, y.to}), {x.uvTo, y.uvTo}, color));
@@ -79,7 +84,8 @@ struct Renderer::State {
 Renderer::Renderer(SDL_Window* window) : _state(std::make_unique<State>(window)) {}
 Renderer::~Renderer() = default;
 
-void Renderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Transform2D& transform, const Paint& paint) {
+void Renderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Transform2D& transform,
+                          const Paint& paint) {
     if (!sprite) return FillRect(rect, paint.tint, transform);
     if (paint.tint.a <= 0 || rect.IsEmpty() || transform.IsFlat()) return;
     const Vec2 size = sprite.Size();
@@ -112,8 +118,8 @@ void Renderer::FillRect(const Rect& rect, Color color, const Transform2D& transf
     if (color.a > 0 && !rect.IsEmpty()) _state->DrawQuad({}, rect, _state->view * transform, color);
 }
 
-void Renderer::DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertices, std::span<const int> indices,
-                        const Transform2D& transform) {
+void Renderer::DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertices,
+                        std::span<const int> indices, const Transform2D& transform) {
     if (indices.size() < 3) return;
     State& state = *_state;
     const Transform2D toPixels = state.view * transform;
@@ -128,7 +134,8 @@ void Renderer::DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertic
     }
     state.vertices.clear();
     for (const MeshVertex& v : vertices) {
-        state.vertices.push_back(ToVertex(toPixels.Apply(v.position), v.uv, pixels::ToPremultipliedBytes(v.color)));
+        state.vertices.push_back(
+            ToVertex(toPixels.Apply(v.position), v.uv, pixels::ToPremultipliedBytes(v.color)));
     }
     state.device.Draw(texture, state.vertices, indices);
 }
@@ -158,9 +165,12 @@ void Renderer::PushClip(const Rect& rect, const Transform2D& transform) {
     _state->device.PushClip({min.x, min.y, max.x - min.x, max.y - min.y});
 }
 
-void Renderer::PopClip() { _state->device.PopClip(); }
+void Renderer::PopClip() {
+    _state->device.PopClip();
+}
 
-void Renderer::PushCutout(const Sprite& shape, const Rect& rect, const Transform2D& transform, const Paint& paint) {
+void Renderer::PushCutout(const Sprite& shape, const Rect& rect, const Transform2D& transform,
+                          const Paint& paint) {
     _state->cutouts.push_back({shape, rect, transform, paint});
     _state->device.PushLayer();
 }
@@ -180,7 +190,9 @@ void Renderer::SetView(const Rect& view) {
     _state->view = {{scale.x, 0}, {0, scale.y}, Vec2(area.x, area.y + area.h) - view.min * scale};
 }
 
-void Renderer::Clear(Color color) { _state->device.Clear(color); }
+void Renderer::Clear(Color color) {
+    _state->device.Clear(color);
+}
 
 void Renderer::DrawScreen(const std::function<void()>& draw) {
     _state->capturing = false;
@@ -198,6 +210,8 @@ Picture Renderer::DrawPicture(int width, int height, const std::function<void()>
     return _state->device.EndPicture();
 }
 
-void Renderer::WaitUntilDrawn() { _state->device.WaitUntilDrawn(); }
+void Renderer::WaitUntilDrawn() {
+    _state->device.WaitUntilDrawn();
+}
 
 }  // namespace engine

@@ -18,6 +18,8 @@ const std::string& Sprite::Name() const {
     return _source ? _source->Name() : kNone;
 }
 
-Vec2 Sprite::Size() const { return _source ? _source->Size() : Vec2(0, 0); }
+Vec2 Sprite::Size() const {
+    return _source ? _source->Size() : Vec2(0, 0);
+}
 
 }  // namespace engine

@@ -13,7 +13,9 @@ constexpr float kMostStretch = 1.2f, kMostSqueeze = 0.4f;
 /// A growing text gets a picture this much too large, to grow into.
 constexpr float kHeadroom = 1.6f;
 
-bool SameScale(float a, float b) { return std::abs(a - b) <= a * 1e-4f; }
+bool SameScale(float a, float b) {
+    return std::abs(a - b) <= a * 1e-4f;
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ const TextLayout& TextBlock::State::Layout() {
 
 const TextRaster& TextBlock::State::Raster(float scale, bool exact) {
     const bool atRest = SameScale(scale, std::exchange(lastScale, scale));
-    if (!raster || ((atRest || exact) && !SameScale(scale, raster->scale)) || scale < raster->scale * kMostSqueeze) {
+    if (!raster || ((atRest || exact) && !SameScale(scale, raster->scale)) ||
+        scale < raster->scale * kMostSqueeze) {
         raster.emplace(Layout(), style, scale);
     } else if (scale > raster->scale * kMostStretch) {
         raster.emplace(Layout(), style, scale * kHeadroom);
@@ -48,9 +51,13 @@ void TextBlock::Set(std::string_view text, const TextStyle& style, const Rect& b
     state.raster.reset();
 }
 
-Vec2 TextBlock::Size() const { return _state->Layout().extent; }
+Vec2 TextBlock::Size() const {
+    return _state->Layout().extent;
+}
 
-float TextBlock::FittedSize() const { return _state->Layout().size; }
+float TextBlock::FittedSize() const {
+    return _state->Layout().size;
+}
 
 std::string TextBlock::ShownText() const {
     std::string text;

@@ -158,7 +158,8 @@ bool Device::Prepare(TextureHandle& target, SDL_Point size) {
     SDL_Point has{};
     if (target) SDL_QueryTexture(target.get(), nullptr, nullptr, &has.x, &has.y);
     if (target && has.x == size.x && has.y == size.y) return true;
-    target.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    target.reset(
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
     if (!target) Log::Error("Cannot make a frame of {} x {}: {}", size.x, size.y, SDL_GetError());
     return target != nullptr;
 }
@@ -177,7 +178,9 @@ void Device::Bind() {
     ApplyClip();
 }
 
-void Device::ApplyClip() { SDL_RenderSetClipRect(_renderer, &_clips.back()); }
+void Device::ApplyClip() {
+    SDL_RenderSetClipRect(_renderer, &_clips.back());
+}
 
 void Device::ClearTarget(SDL_Color color) {
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);

@@ -54,7 +54,9 @@ Picture PixelSource::Load() const {
     return std::move(*picture);
 }
 
-std::string PixelSource::Path() const { return Assets::Path("art/" + _name + ".png"); }
+std::string PixelSource::Path() const {
+    return Assets::Path("art/" + _name + ".png");
+}
 
 void PixelSource::ReportUnreadable() const {
     Log::Error("Cannot read the picture {}", Path());

@@ -7,10 +7,11 @@
 
 namespace engine {
 
-void AddBorderSlices(std::vector<Slice>& slices, const Slice& whole, float low, float high, float pictureLength) {
+void AddBorderSlices(std::vector<Slice>& slices, const Slice& whole, float low, float high,
+                     float pictureLength) {
     const float start = whole.from + low * pictureLength, end = whole.to - high * pictureLength;
-    for (const Slice& slice :
-         {Slice{whole.from, start, 0, low}, Slice{start, end, low, 1 - high}, Slice{end, whole.to, 1 - high, 1}}) {
+    for (const Slice& slice : {Slice{whole.from, start, 0, low}, Slice{start, end, low, 1 - high},
+                               Slice{end, whole.to, 1 - high, 1}}) {
         if (slice.to > slice.from) slices.push_back(slice);
     }
 }

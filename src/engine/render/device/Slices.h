@@ -13,7 +13,8 @@ struct Slice {
 
 /// Adds the two borders and the middle of `whole`. The borders are shares of the picture, which at
 /// their scale would be `pictureLength` long.
-void AddBorderSlices(std::vector<Slice>& slices, const Slice& whole, float low, float high, float pictureLength);
+void AddBorderSlices(std::vector<Slice>& slices, const Slice& whole, float low, float high,
+                     float pictureLength);
 
 /// Adds a slice for each repeat of the picture in `whole`, since SDL's textures do not wrap.
 void AddRepeatSlices(std::vector<Slice>& slices, Slice whole);

@@ -57,7 +57,9 @@ float Font::Advance(char32_t letter) {
 float Font::Kerning(char32_t first, char32_t second) {
     // SDL_ttf applies this font's kerning only to whole strings, so measure the pair as one.
     const auto [entry, isNew] = _kernings.try_emplace({first, second});
-    if (isNew) entry->second = Width(std::u32string{first, second}) - Width({&first, 1}) - Width({&second, 1}) + Width({});
+    if (isNew)
+        entry->second =
+            Width(std::u32string{first, second}) - Width({&first, 1}) - Width({&second, 1}) + Width({});
     return entry->second;
 }
 

@@ -46,8 +46,8 @@ public:
             if (!_colors.empty()) _colors.pop_back();
         } else if (tag.starts_with(kLink) && tag.size() > kLink.size() && tag.ends_with('"')) {
             _link = tag.substr(kLink.size(), tag.size() - kLink.size() - 1);
-        } else if (const auto color = tag.starts_with(kColor) ? ReadColor(tag.substr(kColor.size()))
-                                                              : std::nullopt) {
+        } else if (const auto color =
+                       tag.starts_with(kColor) ? ReadColor(tag.substr(kColor.size())) : std::nullopt) {
             _colors.push_back(*color);
         } else {
             return false;

@@ -19,7 +19,10 @@ using Line = std::vector<Letter>;
 class Typesetter {
 public:
     Typesetter(std::string_view text, const TextStyle& style, Vec2 box)
-        : _letters(ReadLetters(text, style.markup)), _style(style), _box(box), _font(Font::Get(style.weight)) {}
+        : _letters(ReadLetters(text, style.markup)),
+          _style(style),
+          _box(box),
+          _font(Font::Get(style.weight)) {}
 
     /// Sets the lines at a size and tells whether they fit with every word whole.
     bool SetAt(float size) {
@@ -48,14 +51,16 @@ public:
         const std::size_t count = lines.size();
         while (lines.size() > 1 && Height() > _room.y) lines.pop_back();
         for (Line& line : lines) {
-            if (Width(line) > _room.x || (&line == &lines.back() && lines.size() < count)) EndInEllipsis(line);
+            if (Width(line) > _room.x || (&line == &lines.back() && lines.size() < count))
+                EndInEllipsis(line);
         }
     }
 
     /// How far the pen moves for the letter at that index.
     float Step(const Line& line, std::size_t index) const {
         const char32_t code = line[index].code;
-        return _font.Advance(code) + (index + 1 < line.size() ? _font.Kerning(code, line[index + 1].code) : 0);
+        return _font.Advance(code) +
+               (index + 1 < line.size() ? _font.Kerning(code, line[index + 1].code) : 0);
     }
 
     float Width(const Line& line) const {
@@ -91,7 +96,8 @@ private:
                 width = 0;
                 continue;
             }
-            width += _font.Advance(letter.code) + (line.empty() ? 0 : _font.Kerning(line.back().code, letter.code));
+            width += _font.Advance(letter.code) +
+                     (line.empty() ? 0 : _font.Kerning(line.back().code, letter.code));
             line.push_back(letter);
             if (!_style.wrap || width <= _room.x || letter.code == ' ' || line.size() == 1) continue;
 
