@@ -36,9 +36,11 @@ run(${SOX} dry.wav wet.wav pad 0 2 highpass 35 ${effects})
 
 if(DEFINED loop)
     # What still rings after the last bar is laid over the first, so the end runs into the start.
+    # The ringing, padded for the reverb, can outlast the round, and the mix is as long as the longer
+    # of the two, so it is cut back to exactly one round: the player loops the whole file.
     run(${SOX} wet.wav round.wav trim 0 ${loop})
     run(${SOX} wet.wav tail.wav trim ${loop})
-    run(${SOX} --no-dither --combine mix round.wav tail.wav --bits 16 ${WAV} norm ${peak})
+    run(${SOX} --no-dither --combine mix round.wav tail.wav --bits 16 ${WAV} trim 0 ${loop} norm ${peak})
 else()
     # The synthesiser starts a few milliseconds late; an effect must answer the touch at once.
     string(REGEX MATCH "^([0-9]+)\\.?([0-9]*)$" _ ${length})
