@@ -32,7 +32,9 @@ std::string SecondsToHour(int totalSeconds) {
 }
 
 std::string MinuteToHour(int minutes) {
-    return ConvertToTens(minutes / 60) + "h" + ConvertToTens(minutes % 60) + "m";
+    // Single precision, as the hours have always been counted: far beyond a lifetime it rounds.
+    const int hours = static_cast<int>(static_cast<float>(minutes) / 60.f);
+    return ConvertToTens(hours) + "h" + ConvertToTens(minutes % 60) + "m";
 }
 
 std::string SecondsToMinute(int seconds) {

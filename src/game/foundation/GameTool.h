@@ -8,7 +8,8 @@
 #include "engine/core/Random.h"
 #include "game/foundation/EnumMembers.h"
 
-/// The game's small helpers. Those that ask about the UI are in PointerTools.h.
+/// The game's small helpers. Those that ask about the UI are in PointerTools.h, the player record's
+/// load and save in game/player/UserData.h.
 namespace GameTool {
 
 /// 3725 is "01:02:05".
@@ -24,7 +25,9 @@ std::string ToMoney(double money);
 /// Counts from zero: 0 is "1st" and 21 is "22nd".
 std::string RankIntToText(int index);
 
+/// Any network counts, carrier or local.
 bool InternetAvailable();
+/// Writes the date to the preferences under "LastOffline".
 void ResetOfflineTime(engine::DateTime date);
 float ConvertPixelsToDp(float px);
 
@@ -42,7 +45,8 @@ engine::Vec2 GetRandomDirection();
 /// The ends may come in either order.
 float GetRandomInRange(float value_1, float value_2);
 
-/// Draws without replacement. Asking for all the elements or more gives them in their own order.
+/// Draws without replacement. Asking for all the elements or more gives them in their own order;
+/// asking for none gives none.
 template <class T>
 std::vector<T> GetRandomElements(std::vector<T> array, int count) {
     if (count >= std::ssize(array)) return array;
@@ -55,8 +59,11 @@ std::vector<T> GetRandomElements(std::vector<T> array, int count) {
     return drawn;
 }
 
-template <ListedEnum T>
+/// One member, each as likely. An enumeration must list its members in `kEnumMembers` first.
+template <class T>
 T GetRandomEnumValue() {
+    static_assert(std::is_enum_v<T>, "T must be an enumerated type");
+    static_assert(ListedEnum<T>, "T must list its members in kEnumMembers");
     return kEnumMembers<T>[engine::Random::Range(0, int(kEnumMembers<T>.size()))].second;
 }
 
@@ -67,6 +74,7 @@ std::vector<T> RemoveArrayElement(std::vector<T> original, int index) {
     return original;
 }
 
+/// A copy without the first element; the caller's array is left as it is.
 template <class T>
 std::vector<T> RemoveFirstArrayElement(std::vector<T> original) {
     return RemoveArrayElement(std::move(original), 0);

@@ -2,9 +2,11 @@
 
 #include "engine/Engine.h"
 #include "game/foundation/Counts.h"
+#include "game/foundation/GameUtils.h"
 
 void GameManager::Awake() {
     Singleton::Awake();
+    // A newcomer that lost to the instance does this too, in the frame before it goes: it does no harm.
     engine::Engine::Get().targetFrameRate = 60;
     LoadData();
 }
@@ -40,8 +42,9 @@ void GameManager::ChangeObjectTheme(const std::string& themeID) {
 
 void GameManager::AddShopObjectTheme(const std::string& themeID) {
     if (userData.HasObjectTheme(themeID)) return;
-    userData.unlockedObjectTheme.push_back(themeID);
-    ChangeObjectTheme(themeID);
+    userData.unlockedObjectTheme = Velmora::GameUtils::AddItemToArray(userData.unlockedObjectTheme, themeID);
+    userData.currentObjectThemeID = themeID;
+    QuickSave();
 }
 
 void GameManager::ChangeBGTheme(const std::string& themeID) {
@@ -52,7 +55,7 @@ void GameManager::ChangeBGTheme(const std::string& themeID) {
 
 void GameManager::AddShopBGTheme(const std::string& themeID) {
     if (userData.HasBGTheme(themeID)) return;
-    userData.unlockedBGTheme.push_back(themeID);
+    userData.unlockedBGTheme = Velmora::GameUtils::AddItemToArray(userData.unlockedBGTheme, themeID);
     QuickSave();
 }
 

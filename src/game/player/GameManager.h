@@ -11,19 +11,28 @@ enum class MrecPosition { BottomCenter, MiddleCenter, Custom };
 /// way to the ads, with the master switch and the rule that a newcomer sees no interstitial.
 class GameManager : public Velmora::Singleton<GameManager> {
 public:
+    /// After a change of the wallet, before it is saved.
     static inline engine::Event<> OnCoinChange;
+    /// Offered to a room's items; nothing raises it yet.
+    static inline engine::Event<std::string> OnAddRoomItem;
+    /// After a change of the flag has been saved.
     static inline engine::Event<> OnFlagChange;
+    /// A price or a debit that the wallet can't bear.
     static inline engine::Event<> OnNotEnoughCoin;
 
+    bool testMode = false;
     /// Whoever sets a field directly calls `QuickSave`. The splash replaces the record: keep no reference.
     UserData userData;
     bool isAdsEnable = true;
+    bool _AOAAvailable = true;  ///< Whether the next app-open ad may show.
 
     void QuickSave();
     void LoadData();
 
-    /// Refuses a change that the wallet can't bear, either way, with `OnNotEnoughCoin`.
+    /// Refuses a change that the wallet can't bear, below zero or past the largest count, with
+    /// `OnNotEnoughCoin`. A change of 0 does nothing.
     void AddCoin(int value);
+    /// Each count stops at 0 and at the largest count; the record is saved even for a change of 0.
     void AddBomb(int count) { AddBooster(userData.bombCount, count); }
     void AddRainbow(int count) { AddBooster(userData.colorfullObjCount, count); }
     void AddDice(int count) { AddBooster(userData.randomDestroyCount, count); }
@@ -35,8 +44,10 @@ public:
     void AddShopBGTheme(const std::string& themeID);
     void ChangeFlag(const std::string& flagID);
 
+    /// Keeps the better score, and saves either way.
     void GetNewScore(int newScore);
     void OnRated();
+    /// Resets the game in progress; whether the last game failed is kept.
     void NewGame();
     void SaveIngame(int currentLevel, int currentPoint, int currentCoin, bool canContinue, bool secondChance);
 
@@ -62,6 +73,4 @@ private:
     void OnApplicationPause(bool paused) override;
     engine::Routine DelayAOA(bool isFirstShow);
     void AddBooster(int& owned, int count);
-
-    bool _AOAAvailable = true;
 };

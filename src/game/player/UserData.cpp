@@ -41,13 +41,15 @@ bool Holds(const std::vector<std::string>& list, const std::string& id) {
 }  // namespace
 
 void UserData::CheckNullableObject() {
-    ForEachField(*this, []<class T>(const char* name, T& value) {
-        if constexpr (std::is_same_v<T, int>) {
-            if (value >= 0) return;
-            engine::Log::Warning("The saved {} was {}; it is taken as 0", name, value);
-            value = 0;
-        }
-    });
+    const auto mend = [](const char* name, int& count) {
+        if (count >= 0) return;
+        engine::Log::Warning("The saved {} was {}; it is taken as 0", name, count);
+        count = 0;
+    };
+    mend("currentCoin", currentCoin);
+    mend("bombCount", bombCount);
+    mend("colorfullObjCount", colorfullObjCount);
+    mend("randomDestroyCount", randomDestroyCount);
 }
 
 bool UserData::HasPet(const std::string& petID) const {

@@ -4,7 +4,7 @@
 #include <vector>
 
 /// All that the game remembers of the player. It is stored field by field under these very names, so
-/// they can't be changed, their spelling included.
+/// they can't be changed, their spelling included. A copy copies every field.
 struct UserData {
     std::string userName = "Player";
     int userAge = 10;
@@ -30,8 +30,9 @@ struct UserData {
     bool secondChance = true;  ///< The revive is still open.
     bool isGameFailed = false;
 
-    /// Repairs a loaded record. A list stored as null has already been read as its default; what is
-    /// left to mend here is a count that the game can never have stored.
+    /// Repairs a loaded record. A list stored as null, or not at all, has already been read as its
+    /// default (no pets, themes "1"), and a list that exists, even empty, is kept. What is left to mend
+    /// here is a wallet or booster count below zero, which the game never stores.
     void CheckNullableObject();
 
     bool HasPet(const std::string& petID) const;

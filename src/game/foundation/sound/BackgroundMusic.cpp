@@ -14,11 +14,12 @@ constexpr float kFadeTime = 1;
 
 void BackgroundMusic::Awake() {
     Singleton::Awake();
+    // A newcomer that lost to the instance is on its way out and keeps its hands off the switch.
     if (IsAlive()) SetBgmOn(platform::Store().Load(kMusicKey, true));
 }
 
 void BackgroundMusic::SetBgmOn(bool on) {
-    _bgmOn = on;
+    bgmOn = on;
     m_audioSource->SetMuted(!on);
     platform::Store().Save(kMusicKey, on);
 }
@@ -45,10 +46,13 @@ void BackgroundMusic::StartFade(Fade fadeType) {
 }
 
 engine::Routine BackgroundMusic::FadeAudio(float time, Fade fadeType) {
+    const float from = fadeType == Fade::In ? 0.f : 1.f;
+    const float to = 1 - from;
+    const float step = 1 / time;
+    // Each round moves by one frame's share and waits about one frame, so the whole takes `time`.
     for (float progress = 0; progress <= 1;) {
-        const float step = engine::Time::DeltaTime() / time;
-        progress += step;
-        m_audioSource->SetVolume(fadeType == Fade::In ? progress : 1 - progress);
-        co_await engine::Seconds(step);
+        progress += step * engine::Time::DeltaTime();
+        m_audioSource->SetVolume(from + std::clamp(progress, 0.f, 1.f) * (to - from));
+        co_await engine::Seconds(step * engine::Time::DeltaTime());
     }
 }

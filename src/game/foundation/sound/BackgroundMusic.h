@@ -16,7 +16,8 @@ public:
     engine::Ref<engine::AudioSource> m_audioSource;
     std::vector<Sound> sounds;
 
-    bool BgmOn() const { return _bgmOn; }
+    bool BgmOn() const { return bgmOn; }
+    /// Mutes or unmutes the track and remembers the choice under "music_on".
     void SetBgmOn(bool on);
 
     /// Starts that track from its beginning. With an unknown name the present track goes on.
@@ -24,14 +25,15 @@ public:
     void PlayLobby();
     void PlayIngame();
 
-    /// Over one second, and only while the music is on.
+    /// Over one second, and only while the saved switch is on.
     void FadeIn() { StartFade(Fade::In); }
     void FadeOut() { StartFade(Fade::Out); }
+    /// Nothing stops an earlier fade: two started together both write the volume until each ends.
     engine::Routine FadeAudio(float time, Fade fadeType);
 
 private:
     void Awake() override;
     void StartFade(Fade fadeType);
 
-    bool _bgmOn = true;
+    bool bgmOn = true;
 };

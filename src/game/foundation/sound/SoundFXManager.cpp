@@ -17,6 +17,7 @@ constexpr float kSharpness = 0.5f;
 
 void SoundFXManager::Awake() {
     Singleton::Awake();
+    // A newcomer that lost to the instance is on its way out: it neither touches the switches nor plays.
     if (!IsAlive()) return;
     SetSoundOn(platform::Store().Load(kSoundKey, true));
     SetVibrateOn(platform::Store().Load(kVibrateKey, true));
@@ -28,32 +29,38 @@ void SoundFXManager::Init() {
         SoundItem& item = engine::Instantiate(itemPrefab, &GetNode());
         item.Init(sound);
         item.GetNode().SetActive(true);
-        _soundItems.push_back(item);
+        soundItems.push_back(item);
     }
 }
 
 void SoundFXManager::SetSoundOn(bool on) {
-    _soundOn = on;
+    soundOn = on;
     platform::Store().Save(kSoundKey, on);
 }
 
 void SoundFXManager::SetVibrateOn(bool on) {
-    _vibrateOn = on;
+    vibrateOn = on;
     platform::Store().Save(kVibrateKey, on);
 }
 
 void SoundFXManager::PlaySFX(std::string_view name) {
-    if (!_soundOn) return;
-    for (const auto& item : _soundItems) {
-        if (item && item->sound.name == name) return item->Play();
+    if (!soundOn) return;
+    for (const auto& item : soundItems) {
+        if (item && item->sound.name == name) return item->audioSource->Play();
     }
 }
 
 void SoundFXManager::Vibrate(VibrateMode mode) {
-    if (!_vibrateOn) return;
-    const bool light = mode == VibrateMode::Light;
-    engine::Log::Info("Vibrate {}", light ? "Light" : "Medium");
-    platform::Get().device->Vibrate(light ? kLightIntensity : kMediumIntensity, kSharpness);
+    if (!vibrateOn) return;
+    switch (mode) {
+        case VibrateMode::Light:
+            engine::Log::Info("Vibrate Light");
+            return platform::Get().device->Vibrate(kLightIntensity, kSharpness);
+        case VibrateMode::Medium:
+            engine::Log::Info("Vibrate Medium");
+            return platform::Get().device->Vibrate(kMediumIntensity, kSharpness);
+    }
+    engine::Log::Info("Vibrate {}", int(mode));  // a value from outside the enumeration: no pulse
 }
 
 void Sfx::Play(std::string_view name) {
