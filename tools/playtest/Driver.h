@@ -39,6 +39,13 @@ public:
     void Type(const std::string& text);
     void PressKey(const std::string& name);
 
+    /// Waits for a held object, aims it at world x and lets go. Refused if none comes within 5 s.
+    void Drop(float worldX);
+    /// Set-up only: puts a landed object of that level into the box, at a world position.
+    void Place(int level, engine::Vec2 world);
+    /// Whether ad loads succeed from now on.
+    void SetAdsFill(bool fill);
+
     /// What a tap would reach now.
     std::vector<std::string> Controls();
     std::vector<std::string> Texts();

@@ -1,0 +1,161 @@
+// The game on a desktop: reads the command line, opens the window and runs frames until it is closed.
+
+#include <SDL.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "app/Application.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Input.h"
+#include "engine/core/JsonValue.h"
+#include "engine/render/Graphics.h"
+#include "game/foundation/SceneNames.h"
+
+namespace {
+
+using engine::Vec2;
+
+struct Window {
+    SDL_Window* window = nullptr;
+    ~Window() {
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+std::optional<engine::Key> KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_BACKSPACE:
+            return engine::Key::Backspace;
+        case SDLK_DELETE:
+            return engine::Key::Delete;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return engine::Key::Enter;
+        case SDLK_ESCAPE:
+            return engine::Key::Escape;
+        case SDLK_LEFT:
+            return engine::Key::Left;
+        case SDLK_RIGHT:
+            return engine::Key::Right;
+        case SDLK_HOME:
+            return engine::Key::Home;
+        case SDLK_END:
+            return engine::Key::End;
+        default:
+            return std::nullopt;
+    }
+}
+
+/// Hands the window's events to the game. Returns false once the player has closed it.
+bool HandleEvents(app::Application& game) {
+    auto& graphics = engine::Engine::Use<engine::Graphics>();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                return false;  // also SIGINT and SIGTERM
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    game.Press(graphics.WindowToScreen(Vec2(event.button.x, event.button.y)));
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    game.Release(graphics.WindowToScreen(Vec2(event.button.x, event.button.y)));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                game.Move(graphics.WindowToScreen(Vec2(event.motion.x, event.motion.y)));
+                break;
+            case SDL_MOUSEWHEEL:
+                engine::Input::FeedWheel(Vec2(event.wheel.x, event.wheel.y));
+                break;
+            case SDL_TEXTINPUT:
+                engine::Input::FeedText(event.text.text);
+                break;
+            case SDL_KEYDOWN:
+                if (const auto key = KeyOf(event.key.keysym.sym)) engine::Input::FeedKey(*key);
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) game.SetInBackground(true);
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED) game.SetInBackground(false);
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+void Run(app::Application& game) {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    while (HandleEvents(game)) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = double(now - last) / frequency;
+        last = now;
+        game.Step(float(elapsed), true);
+        if (engine::Engine::Get().IsQuitRequested()) break;
+        // Sleep out the rest of the frame, so that an idle game leaves the processor alone.
+        const double frame = 1.0 / std::max(1, engine::Engine::Get().targetFrameRate);
+        const double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
+        if (engine::Engine::Get().IsPaused()) {
+            SDL_WaitEventTimeout(nullptr, 250);
+        } else if (spent < frame) {
+            SDL_Delay(Uint32((frame - spent) * 1000));
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::Options options;
+    CLI::App cli{"Tumblejar: drop round characters into a jar; equal ones merge into the next level."};
+    cli.set_version_flag("--version", std::string("Tumblejar ") + TUMBLEJAR_VERSION);
+    cli.add_option("--data-dir", options.dataDir,
+                   "Keep saves in this folder instead of the user's data folder");
+    cli.add_option("--settings", options.settingsFile, "A JSON file laid over the shipped settings")
+        ->check(CLI::ExistingFile);
+    std::string size;
+    cli.add_option("--size", size,
+                   "The window's size in pixels, such as 540x960 (the shape is fixed at launch)");
+    CLI11_PARSE(cli, argc, argv);
+
+    try {
+        if (!size.empty()) app::ParseSize(size, options);
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            throw std::runtime_error(std::string("No display to open the game's window on: ") +
+                                     SDL_GetError());
+        }
+        Window window;
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+            throw std::runtime_error("No display to open the game's window on.");
+        }
+        window.window =
+            SDL_CreateWindow("Tumblejar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window.window)
+            throw std::runtime_error(std::string("Can't open the game's window: ") + SDL_GetError());
+
+        app::Application game(options);
+        engine::Engine::Use<engine::Graphics>().AttachWindow(window.window);
+        engine::Engine::Use<engine::Audio>().Open();  // without a device the game runs silently
+        game.Start(kBootScene);
+        SDL_StartTextInput();
+        Run(game);
+    } catch (const engine::ContentError& error) {
+        std::fprintf(stderr, "Tumblejar can't start: %s\n", error.what());
+        return 2;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Tumblejar can't start: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,91 @@
+#include "support/GameTest.h"
+
+#include <unistd.h>
+#include <atomic>
+#include <fstream>
+
+#include "engine/core/WallClock.h"
+#include "platform/Platform.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+/// A new, empty folder for each test, removed afterwards.
+std::filesystem::path FreshFolder() {
+    static std::atomic<int> count = 0;
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    auto folder = std::filesystem::temp_directory_path() / ("tumblejar-" + std::to_string(getpid()) + "-" +
+                                                            std::to_string(count++) + "-" + test->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+constexpr char kTestScene[] = "Test";
+
+}  // namespace
+
+GameTest::GameTest() : folder(FreshFolder()) {
+    options.dataDir = folder.string();
+}
+
+GameTest::~GameTest() {
+    Quit();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+void GameTest::Launch() {
+    Quit();
+    game.emplace(options);
+}
+
+void GameTest::LaunchUnlessWaiting() {
+    if (!game || _started) Launch();
+    _started = true;
+}
+
+void GameTest::StartIn(const engine::SceneManager::Builder& build) {
+    LaunchUnlessWaiting();
+    engine::SceneManager::Register(kTestScene, [build](engine::Node& scene) {
+        scenes::AddRunManagers(scene);
+        build(scene);
+    });
+    game->Start(kTestScene);
+}
+
+void GameTest::StartAt(const std::string& scene) {
+    LaunchUnlessWaiting();
+    game->Start(scene);
+}
+
+void GameTest::StartFromBoot() {
+    StartAt("Boot");
+}
+
+void GameTest::Quit() {
+    game.reset();
+    _started = false;
+}
+
+void GameTest::LaunchAsRegular() {
+    Launch();
+    platform::SaveStore& store = platform::Store();
+    for (const char* tutorial : {"Tutorial_Home", "Tutorial_Gameplay"}) store.Save(tutorial, false);
+    store.Save("EndHomeTurtorial", true);
+    store.Save("FirstRating", true);
+    store.Save("LastClaim", engine::WallClock::Now());
+    store.Commit();
+}
+
+void GameTest::UseSettings(const std::string& json) {
+    const auto file = folder / "settings-overlay.json";
+    std::ofstream(file) << json;
+    options.settingsFile = file.string();
+}
+
+void GameTest::WatchAd() {
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Ad.Close"); }, 10)) << "No ad is showing";
+    game->Wait(6);  // a rewarded ad pays after five seconds
+    game->Tap("Ad.Close");
+}

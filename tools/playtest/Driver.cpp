@@ -1,0 +1,158 @@
+#include "playtest/Driver.h"
+
+#include <algorithm>
+
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Inspection.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+app::Options Sandboxed(app::Options options) {
+    options.sandboxed = true;
+    return options;
+}
+
+/// "Name#2" is the third control of that name.
+std::pair<std::string, int> SplitIndex(const std::string& control) {
+    const auto hash = control.rfind('#');
+    if (hash == std::string::npos) return {control, 0};
+    try {
+        return {control.substr(0, hash), std::stoi(control.substr(hash + 1))};
+    } catch (const std::exception&) {
+        return {control, 0};
+    }
+}
+
+}  // namespace
+
+Driver::Driver(app::Options options) : _app(Sandboxed(std::move(options))) {}
+
+void Driver::Start(const std::string& scene) {
+    _app.Start(scene);
+    Frame();
+}
+
+void Driver::Frame() {
+    _app.Step(kFrame, false);
+}
+
+void Driver::Wait(double seconds) {
+    for (double waited = 0; waited < seconds - 1e-6; waited += kFrame) Frame();
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& holds, double seconds) {
+    for (double waited = 0; !holds(); waited += kFrame) {
+        if (waited >= seconds) return false;
+        Frame();
+    }
+    return true;
+}
+
+// The driver speaks in pixels from the top left, as a screenshot reads; the game counts from the
+// bottom left.
+static engine::Vec2 FromTop(engine::Vec2 point) {
+    return {point.x, float(engine::Screen::Height()) - point.y};
+}
+
+void Driver::Press(engine::Vec2 point) {
+    _pointer = point;
+    _app.Press(FromTop(point));
+    Frame();
+}
+
+void Driver::Move(engine::Vec2 point) {
+    _pointer = point;
+    _app.Move(FromTop(point));
+    Frame();
+}
+
+void Driver::Release() {
+    _app.Release(FromTop(_pointer));
+    Frame();
+}
+
+void Driver::Type(const std::string& text) {
+    engine::Input::FeedText(text);
+    Frame();
+}
+
+void Driver::PressKey(const std::string& name) {
+    static const std::pair<const char*, engine::Key> keys[] = {
+        {"Backspace", engine::Key::Backspace}, {"Delete", engine::Key::Delete}, {"Enter", engine::Key::Enter},
+        {"Escape", engine::Key::Escape},       {"Left", engine::Key::Left},     {"Right", engine::Key::Right},
+        {"Home", engine::Key::Home},           {"End", engine::Key::End},
+    };
+    const auto found =
+        std::find_if(std::begin(keys), std::end(keys), [&](const auto& key) { return name == key.first; });
+    if (found == std::end(keys)) throw Refused("There is no key called " + name);
+    engine::Input::FeedKey(found->second);
+    Frame();
+}
+
+std::vector<Driver::Target> Driver::Targets() {
+    engine::Engine::Get().Draw();  // lays out the present state
+    std::vector<Target> targets;
+    for (const engine::ControlInfo& control : engine::ReachableControls()) {
+        const engine::Vec2 screen = control.point;
+        targets.push_back({control.name, {screen.x, float(engine::Screen::Height()) - screen.y}});
+    }
+    return targets;
+}
+
+std::optional<engine::Vec2> Driver::Locate(const std::string& control) {
+    const auto [name, index] = SplitIndex(control);
+    int seen = 0;
+    for (const Target& target : Targets()) {
+        if (target.name == name && seen++ == index) return target.screenPoint;
+    }
+    return std::nullopt;
+}
+
+bool Driver::CanTap(const std::string& control) {
+    return Locate(control).has_value();
+}
+
+void Driver::Tap(const std::string& control) {
+    const auto point = Locate(control);
+    if (!point) throw Refused("No control " + control + " can be tapped now");
+    Press(*point);
+    Release();
+}
+
+std::vector<std::string> Driver::Controls() {
+    std::vector<std::string> names;
+    for (const Target& target : Targets()) names.push_back(target.name);
+    return names;
+}
+
+std::vector<std::string> Driver::Texts() {
+    engine::Engine::Get().Draw();
+    return engine::VisibleTexts();
+}
+
+void Driver::Drop(float /*worldX*/) {
+    throw Refused("There is no box to drop into yet");
+}
+
+void Driver::Place(int /*level*/, engine::Vec2 /*world*/) {
+    throw Refused("There is no box to place into yet");
+}
+
+void Driver::SetAdsFill(bool /*fill*/) {}
+
+std::vector<std::string> Driver::Ads() {
+    return {};
+}
+
+void Driver::Shot(const std::string& file) {
+    const engine::Picture picture = engine::Engine::Use<engine::Graphics>().Screenshot();
+    if (picture.Empty() || !picture.SavePng(file)) throw Refused("Can't write the picture to " + file);
+}
+
+}  // namespace playtest

@@ -1,0 +1,19 @@
+#include "playtest/State.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/SceneManager.h"
+
+namespace playtest {
+
+nlohmann::json State(Driver& game) {
+    return {
+        {"scene", engine::SceneManager::ActiveSceneName()},
+        {"controls", game.Controls()},
+        {"texts", game.Texts()},
+        {"ads", game.Ads()},
+        {"game", nullptr},
+    };
+}
+
+}  // namespace playtest
