@@ -60,6 +60,18 @@ Settings Settings::Load(const std::string& overlayFile) {
 
     settings.attributionDevKey = file["attributionDevKey"].String();
 
+    settings.mediationKey = file["mediationKey"].String();
+    settings.mediationBannerUnit = file["mediationBannerUnit"].String();
+    settings.mediationInterstitialUnit = file["mediationInterstitialUnit"].String();
+    settings.mediationRewardedUnit = file["mediationRewardedUnit"].String();
+    settings.mediationAppOpenUnit = file["mediationAppOpenUnit"].String();
+    settings.networkBannerUnit = file["networkBannerUnit"].String();
+    settings.networkInterstitialUnit = file["networkInterstitialUnit"].String();
+    settings.networkRewardedUnit = file["networkRewardedUnit"].String();
+    settings.networkNativeUnit = file["networkNativeUnit"].String();
+    settings.consentTestDevices = file["consentTestDevices"].Strings();
+    settings.consentLoopTestDevice = file["consentLoopTestDevice"].String();
+
     file.RejectUnknownFields();
     return settings;
 }

@@ -98,12 +98,21 @@ private:
     void OnMediationReady();
     void SetUpInterstitial();
     void SetUpRewarded();
+    void SetUpBanner();
     void SetUpMrec();
-    void EndInterstitial();
-    void EndRewarded();
     void OnRewardEarned();
     void OnAdHiddenEvent();
     void OnRevenuePaid(const platform::AdImpression& impression);
+    void OnInterstitialLoadFailed();
+    void OnInterstitialHidden();
+    void OnInterstitialDisplayFailed();
+    void OnRewardedLoadFailed();
+    void OnRewardedDisplayFailed();
+    void OnRewardedHidden();
+    /// The attribution event "af_" + `name`, then the analytics event.
+    static void SendFunnel(const std::string& name, const std::string& placement);
+    /// 2, 4, 8, 16, 32, then 64 seconds.
+    static double RetryDelay(int attempt);
 
     void ShowNormalUnlessMrec();
     void StartCappingIfIdle();

@@ -10,15 +10,23 @@ namespace Game {
 /// whatever the answer or the error, because the splash waits for it without a limit.
 class GDPRScript : public engine::Component {
 public:
+    /// The one on the "Services" object, for the splash to call.
+    static inline engine::Ref<GDPRScript> Instance;
+
     bool _isTest = false;  ///< Ask as a test device in Europe.
     bool ShowGDPRPopupDone = false;
 
     void CallGDPR();
+    void InitADS();
 
 private:
+    void Awake() override;
     void OnConsentInfoUpdated(const std::string& consentError);
-    void Finish(const std::string& error);
-    void InitADS();
+    void OnFormDismissed(const std::string& formError);
+    /// One frame later, once for each `CallGDPR`.
+    void ScheduleInitAds();
+
+    bool _stepEnded = true;
 };
 
 }  // namespace Game

@@ -9,7 +9,8 @@ class AppsFlyerManager : public engine::Component {
 public:
     static inline engine::Ref<AppsFlyerManager> Instance;
 
-    std::string devKey;
+    std::string devKey;  ///< From the settings.
+    std::string appID;   ///< Kept for the record; the package identifier is what counts.
 
     void Init();
 

@@ -14,13 +14,14 @@ public:
     /// Raised at the end of every fetch, successful or not.
     static inline engine::Event<> OnFetchDone;
 
-    /// `T` is the key's type: `bool`, `double`, `std::int64_t` or `std::string`. Without an instance
-    /// it gives the default.
+    /// `T` is the key's type: `bool`, `double`, `std::int64_t` or `std::string`; the defaults file is
+    /// checked for it at start. Without an instance it gives the default.
     template <class T>
     static T GetValue(EnumRemoteVarible typeRemoteVarible) {
         return std::get<T>(Variable(typeRemoteVarible).GetValue());
     }
 
+    /// Hands the defaults to the service and fetches. Runs when the analytics service is ready.
     void Init();
     void FetchDataAsync();
 

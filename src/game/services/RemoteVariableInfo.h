@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/RemoteConfig.h"
@@ -25,6 +26,10 @@ enum class EnumRemoteVarible {
     show_rate_off_country,
     native_ad_on_off,
 };
+inline constexpr int kRemoteKeyCount = int(EnumRemoteVarible::native_ad_on_off) + 1;
+
+/// The member's name, such as "open_ad_on_off".
+std::string_view NameOf(EnumRemoteVarible key);
 
 /// One remote value with its default and its copy in the save store. Its type never changes.
 class RemoteVariableInfo {
@@ -38,17 +43,24 @@ public:
     std::string Name;
     Value DefaultValue;
 
+    EnumVariable TypeVariable() const { return EnumVariable(DefaultValue.index()); }
     const Value& GetValue() const { return _value; }
     /// Text that does not parse as this value's type is logged and changes nothing.
     void SetValue(const std::string& text);
+    /// The cached value, or the default if there is none or it is of another type.
     void LoadData();
     void SaveData() const;
+
+    /// "RemoteVariable_" and the name: where the save store keeps the value.
+    std::string CacheKey() const { return "RemoteVariable_" + Name; }
 
 private:
     Value _value;
 };
 
-/// The shipped defaults, one for every key, in the order of `EnumRemoteVarible`.
+/// The shipped defaults, one for every key, in the order of `EnumRemoteVarible`, from
+/// data/remote_defaults.json. A key that is missing, listed twice or of another type than its readers
+/// expect stops the start.
 struct RemoteVariableInfoSO {
     static RemoteVariableInfoSO Load();
 
