@@ -3,12 +3,19 @@
 #include "desktop/CurlHttp.h"
 #include "desktop/DesktopAnalytics.h"
 #include "desktop/DesktopAttribution.h"
+#include "desktop/DesktopConsent.h"
 #include "desktop/DesktopDevice.h"
 #include "desktop/DesktopGallery.h"
 #include "desktop/DesktopNotifications.h"
 #include "desktop/DesktopRemoteConfig.h"
+#include "desktop/DesktopSheets.h"
 #include "desktop/FolderLock.h"
 #include "desktop/UserFolders.h"
+#include "desktop/ads/AdSource.h"
+#include "desktop/ads/DesktopAdMediation.h"
+#include "desktop/ads/DesktopAdNetwork.h"
+#include "desktop/overlay/Overlay.h"
+#include "engine/render/Graphics.h"
 
 namespace desktop {
 
@@ -36,6 +43,17 @@ DesktopPlatform::DesktopPlatform(const Options& options, std::unique_ptr<FolderL
     remoteConfig = std::make_shared<DesktopRemoteConfig>();
     notifications = _notifications = std::make_shared<DesktopNotifications>(folder);
     gallery = std::make_shared<DesktopGallery>(PicturesFolder(options, folder));
+
+    _overlay = std::make_shared<Overlay>();
+    const auto adSource = std::make_shared<AdSource>(_overlay, _device);
+    adMediation = std::make_shared<DesktopAdMediation>(adSource);
+    adNetwork = std::make_shared<DesktopAdNetwork>(adSource);
+    consent = std::make_shared<DesktopConsent>(_overlay);
+    review = std::make_shared<DesktopReview>(_overlay);
+    shareSheet = std::make_shared<DesktopShareSheet>(_overlay);
+    toast = std::make_shared<DesktopToast>(_overlay);
+    engine::Engine::Use<engine::Graphics>().SetOverlay(
+        [overlay = _overlay](engine::Renderer& renderer) { overlay->Draw(renderer); });
 }
 
 DesktopPlatform::~DesktopPlatform() = default;
@@ -50,6 +68,19 @@ const std::vector<std::string>& DesktopPlatform::OpenedUrls() const {
 
 std::vector<std::string> DesktopPlatform::TakeEventNames() {
     return _analytics->TakeEventNames();
+}
+
+bool DesktopPlatform::StepOverlay(float realSeconds) {
+    _overlay->Update(realSeconds);
+    return _overlay->HoldsAppPaused();
+}
+
+void DesktopPlatform::SetAdsFill(bool fill) {
+    _overlay->SetAdsFill(fill);
+}
+
+std::vector<std::string> DesktopPlatform::VisibleAds() const {
+    return _overlay->VisibleAds();
 }
 
 void DesktopPlatform::BeginFrame() {

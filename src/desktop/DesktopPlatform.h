@@ -13,6 +13,7 @@ class DesktopAnalytics;
 class DesktopDevice;
 class DesktopNotifications;
 class FolderLock;
+class Overlay;
 
 /// The platform on a desktop: `Engine::Install<DesktopPlatform>(options)`, before the first scene.
 class DesktopPlatform : public platform::Platform {
@@ -36,6 +37,18 @@ public:
     /// The names of the analytics events logged in the sandbox since the last call.
     std::vector<std::string> TakeEventNames();
 
+    /// What the desktop shows above the game: ads, the consent form, sheets and toasts. The host
+    /// moves it with `StepOverlay` in every step, pauses the game while that returns true, and gives
+    /// it the pointer first. It is drawn after the game's cameras, screenshots included.
+    Overlay& GetOverlay() { return *_overlay; }
+    /// Moves the overlay's own clock, also while the game is paused. True while a full-screen ad or a
+    /// sheet for another app is up, during which the app is in the background, as on a phone.
+    bool StepOverlay(float realSeconds);
+    /// Whether ad loads succeed from now on.
+    void SetAdsFill(bool fill);
+    /// "banner", "collapsible", "mrec", "interstitial", "rewarded" or "app_open", as on screen now.
+    std::vector<std::string> VisibleAds() const;
+
     void BeginFrame() override;
     void Commit() override;
 
@@ -43,6 +56,7 @@ private:
     DesktopPlatform(const Options& options, std::unique_ptr<FolderLock> lock);
 
     std::unique_ptr<FolderLock> _lock;
+    std::shared_ptr<Overlay> _overlay;
     std::shared_ptr<DesktopDevice> _device;
     std::shared_ptr<CurlHttp> _http;
     std::shared_ptr<DesktopAnalytics> _analytics;

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include "desktop/overlay/Sketch.h"
+
+/// The overlay's share of the game's look: the palette, the art and a few pieces built from them.
+namespace desktop::Look {
+
+inline constexpr engine::Color kInk = engine::Color::Hex(0x22304F);
+inline constexpr engine::Color kCream = engine::Color::Hex(0xFFF6E5);
+inline constexpr engine::Color kGreen = engine::Color::Hex(0x4CC96B);
+inline constexpr engine::Color kBlue = engine::Color::Hex(0x3FA9F5);
+inline constexpr engine::Color kAmber = engine::Color::Hex(0xFFB52E);
+inline constexpr engine::Color kCoral = engine::Color::Hex(0xFF6B6B);
+inline constexpr engine::Color kWhite{1, 1, 1, 1};
+
+enum class ButtonColor { Green, Blue, Amber, Coral, Grey };
+
+inline engine::TextStyle Style(float size, engine::Color color = kInk, bool outlined = false) {
+    engine::TextStyle style;
+    style.size = size;
+    style.color = color;
+    style.minSize = size * 0.6f;
+    style.ellipsis = true;
+    if (outlined) {
+        style.outline = size / 8;
+        style.outlineColor = kInk;
+    }
+    return style;
+}
+
+/// Several lines that break between words.
+inline engine::TextStyle Paragraph(float size, engine::Color color = kInk) {
+    engine::TextStyle style = Style(size, color);
+    style.weight = engine::FontWeight::Bold;
+    style.wrap = true;
+    return style;
+}
+
+inline void Panel(Sketch& sketch, const engine::Rect& rect) {
+    sketch.Picture(engine::Sprite("ui/panel", engine::Border::All(96)), rect);
+}
+
+/// A plain rounded plate in a colour.
+inline void Plate(Sketch& sketch, const engine::Rect& rect, engine::Color color) {
+    sketch.Picture(engine::Sprite("ui/rounded", engine::Border::All(32)), rect, color);
+}
+
+/// The amber mark that every ad carries.
+inline void AdMark(Sketch& sketch, engine::Vec2 topLeft, float height = 64) {
+    const engine::Rect rect{{topLeft.x, topLeft.y - height}, {topLeft.x + height * 1.5f, topLeft.y}};
+    Plate(sketch, rect, kAmber);
+    sketch.Text("Ad", rect, Style(height * 0.6f, kWhite, true));
+}
+
+/// A labelled button that sinks while pressed.
+inline void TextButton(Sketch& sketch, const engine::Rect& rect, const std::string& label, ButtonColor color,
+                       engine::Callback<> action, std::string name = {}) {
+    static const char* kNames[] = {"ui/button_green", "ui/button_blue", "ui/button_amber", "ui/button_coral",
+                                   "ui/button_grey"};
+    const engine::Rect face = sketch.Button(rect, std::move(action), std::move(name));
+    sketch.Picture(engine::Sprite(kNames[int(color)], {64, 64, 64, 54}), face);
+    const engine::Rect label_rect{{face.min.x + 24, face.min.y + 16}, {face.max.x - 24, face.max.y}};
+    sketch.Text(label, label_rect, Style(std::min(56.f, rect.Height() * 0.4f), kWhite, true));
+}
+
+/// The round coral button with a cross.
+inline void CloseButton(Sketch& sketch, engine::Vec2 center, engine::Callback<> action, std::string name,
+                        float side = 140) {
+    const engine::Rect face =
+        sketch.Button(engine::Rect::Around(center, engine::Vec2(side)), std::move(action), std::move(name));
+    sketch.Picture(engine::Sprite("ui/round_coral"), face);
+    sketch.Picture(engine::Sprite("icons/close"),
+                   engine::Rect::Around(face.Center(), engine::Vec2(side * 0.6f)));
+}
+
+}  // namespace desktop::Look
