@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+/// The flags that players show beside their names, from data/flags.json, in display order. Reach it
+/// with `engine::Content<AllFlagData>()`.
+struct AllFlagData {
+    struct Flag {
+        std::string ID;  ///< Stored in records as `flagID`.
+        engine::Sprite flag;
+    };
+
+    std::vector<Flag> allFlags;
+
+    static AllFlagData Load();
+
+    /// Each as likely.
+    const Flag& GetRandomFlag() const;
+    /// The picture of the first flag of that identity, or no picture.
+    engine::Sprite GetFlagSprite(const std::string& ID) const;
+};

@@ -1,0 +1,54 @@
+#include "game/home/ranking/RankingPlayerItem.h"
+
+#include "engine/core/Content.h"
+#include "engine/tween/Tweens.h"
+#include "game/home/flags/AllFlagData.h"
+#include "game/player/GameManager.h"
+
+namespace {
+
+constexpr float kLiftedScale = 1.05f;
+
+}  // namespace
+
+void RankingPlayerItem::Awake() {
+    Listen(GameManager::OnFlagChange, &RankingPlayerItem::UpdateFlag);
+}
+
+void RankingPlayerItem::UpdateFlag() {
+    if (!_flag || !GameManager::Instance) return;
+    _flag->sprite = engine::Content<AllFlagData>().GetFlagSprite(GameManager::Instance->userData.flagID);
+}
+
+void RankingPlayerItem::ChangeName(const std::string& name) {
+    if (_nameText) _nameText->SetText(name);
+}
+
+bool RankingPlayerItem::IsLifted() const {
+    return _content && _content->Parent() != &GetNode();
+}
+
+void RankingPlayerItem::OnScroll() {
+    if (!_content) return;
+    engine::Node* holder = GetNode().Parent();
+    engine::Node* above = holder ? holder->Parent() : nullptr;
+    if (!above) return;
+    engine::Tween::KillAll(*_content);
+    _content->SetParent(above, true);
+    _content->SetLocalScale(kLiftedScale);
+}
+
+void RankingPlayerItem::OnEndScroll() {
+    if (!_content) return;
+    _content->SetParent(&GetNode(), true);
+    engine::tween::Scale(*_content, 1, duration);
+    engine::tween::LocalMove(*_content, engine::Vec2(0), duration);
+}
+
+void RankingPlayerItem::RestoreContent() {
+    if (!_content) return;
+    engine::Tween::KillAll(*_content);
+    _content->SetParent(&GetNode(), false);
+    _content->SetLocalPosition(engine::Vec2(0));
+    _content->SetLocalScale(1);
+}

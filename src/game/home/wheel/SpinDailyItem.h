@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/home/wheel/WheelData.h"
+
+class SpinRewardPopup;
+
+/// One slot of the prize wheel and its prize. A prize that was spun for is owed until it is claimed;
+/// one still owed when the scene ends is paid then.
+class SpinDailyItem : public engine::Component {
+public:
+    using Type = WheelData::Type;
+
+    engine::Ref<engine::Image> itemImage;
+    engine::Ref<engine::Text> priceText;
+    engine::Ref<SpinRewardPopup> rewardPopup;
+    Type type = Type::COIN;
+    int index = 0;
+    int count = 0;
+    engine::Sprite frame;
+    float rate = 0.1f;
+    bool owed = false;  ///< Won and not yet paid.
+
+    virtual void Initialize();
+    /// The wheel has stopped here.
+    virtual void OnCollect();
+    void DelayReward();
+    void Claim();
+    void ClaimX2();
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void Pay(int times);
+};
