@@ -1,13 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/render/Drawable.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-class CanvasTree;
 
 /// Draws the UI under its node, parents before children, and offers it to the pointer.
 ///
@@ -25,11 +21,21 @@ public:
     };
 
     explicit Canvas(Mode mode = Mode::Screen);
-    ~Canvas() override;
 
+    Mode GetMode() const { return _mode; }
     RectTransform& GetRect() const { return *_rect; }
     /// Screen pixels to a canvas unit.
     float ScaleFactor() const;
+    /// The outermost canvas at or above this one.
+    Canvas& RootCanvas();
+    bool IsRoot() const;
+
+    /// Through the main camera; without one, world units are screen pixels.
+    static Vec2 ScreenToWorld(Vec2 screen);
+    static Vec2 WorldToScreen(Vec2 world);
+    /// A point in this canvas's own units, its middle the origin, and the point of the world it covers.
+    Vec2 CanvasToWorld(Vec2 point) const;
+    Vec2 WorldToCanvas(Vec2 world) const;
 
     /// Fits every canvas to the camera and runs the layouts that are due, ahead of the frame's own pass.
     static void ForceUpdateCanvases();
@@ -47,7 +53,6 @@ private:
 
     Mode _mode;
     RectTransform* _rect = nullptr;
-    std::unique_ptr<CanvasTree> _tree;
 };
 
 /// Makes a root canvas measure in the units of a reference screen. Without one a unit is a pixel.
@@ -65,6 +70,7 @@ private:
     void OnAttach() override;
 
     float _match = 0;
+    bool _matchSet = false;
 };
 
 /// Fades and switches everything under its node, nested canvases included.

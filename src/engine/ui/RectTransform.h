@@ -47,7 +47,10 @@ private:
 
     Rect ParentRect() const;
     Vec2 AnchorPoint(const Rect& parent) const;
-    RectTransform& Place(Vec2 anchoredPosition, bool pivotMoved = false);
+    /// Works out the size and the node's place anew, and then those of the rectangles under it.
+    RectTransform& Place(Vec2 anchoredPosition);
+    /// Follows a change of the parent's rectangle, keeping any move made to the node since.
+    void Refit() { Place(AnchoredPosition()); }
 
     Vec2 _anchorMin{0.5f}, _anchorMax{0.5f}, _pivot{0.5f};
     Vec2 _sizeDelta{100};

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/TextBlock.h"
 #include "engine/ui/Graphic.h"
@@ -26,14 +27,26 @@ public:
     /// A screen position on that link.
     std::optional<Vec2> LinkPosition(int index) const;
 
+    /// How many times it has been laid out: once after each change of its text, style or rectangle.
+    int LayoutCount() const { return _layouts; }
+
     Vec2 PreferredSize(float width) const override;
     void Draw(const GraphicContext& context) override;
 
 private:
+    /// Laid out for the present text, style and rectangle.
     const TextBlock& Block() const;
+    std::vector<std::string> LinkIds() const;
 
     std::string _text;
     mutable TextBlock _block;
+    mutable TextStyle _laidStyle;
+    mutable Rect _laidBox;
+    mutable bool _laid = false;
+    mutable int _layouts = 0;
+    /// The last measure, which layouts ask for again and again.
+    mutable std::optional<std::pair<float, Vec2>> _measured;
+    mutable TextStyle _measuredStyle;
 };
 
 }  // namespace engine

@@ -1,0 +1,152 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+namespace {
+
+/// How far the pointer goes before a press becomes a drag, in units of the reference canvas.
+constexpr float kDragThreshold = 24;
+
+bool Enabled(const Component* component) {
+    return component && component->IsActiveAndEnabled();
+}
+
+/// Whether the node stops the pointer at a point of the world.
+bool Hits(Node& node, const CanvasState& state, std::span<const CanvasClip> clips, Vec2 world) {
+    const auto* graphic = node.Get<Graphic>();
+    const bool target = Enabled(graphic) ? graphic->raycastTarget
+                                         : Enabled(node.Get<Selectable>()) || Enabled(node.Get<ScrollView>());
+    if (!target && !Enabled(node.Get<ScrollView>())) return false;
+    const auto* rect = node.Get<RectTransform>();
+    if (!rect || !rect->LocalRect().Contains(state.world.Inverse().Apply(world))) return false;
+    for (const CanvasClip& clip : clips) {
+        if (!clip.worldBounds.Contains(world)) return false;
+    }
+    // Clicks pass through a cut-out hole.
+    if (Enabled(graphic) && graphic->cutout) {
+        const RectTransform& holeRect = graphic->cutout->Target();
+        const Vec2 inHole = holeRect.GetNode().WorldTransform().Inverse().Apply(world);
+        if (graphic->cutout->Hole().Contains(inHole)) return false;
+    }
+    return true;
+}
+
+template <class Handler, class... Args>
+void Send(Node* node, void (Handler::*hook)(Args...), const PointerEventData& eventData) {
+    if (!node || !node->IsAlive()) return;
+    for (const Ref<Component>& handler : HandlersOn<Handler>(*node)) {
+        if (handler && handler->IsActiveAndEnabled())
+            (dynamic_cast<Handler*>(handler.Get())->*hook)(eventData);
+    }
+}
+
+float DragThreshold() {
+    const Vec2 ratio = Screen::Size() / Vec2(1080, 1920);
+    return kDragThreshold * std::min(ratio.x, ratio.y);
+}
+
+}  // namespace
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) {
+    std::vector<RaycastResult> results;
+    const auto* canvases = Engine::Find<CanvasSystem>();
+    if (!canvases) return results;
+    const Vec2 world = Canvas::ScreenToWorld(screen);
+    for (Canvas* canvas : canvases->InputOrder()) {
+        std::vector<Node*> hits;
+        WalkCanvas(*canvas, [&](Node& node, const CanvasState& state, std::span<const CanvasClip> clips) {
+            // A group that lets the pointer through takes all under it out of the cast.
+            if (!state.blocksRaycasts) return false;
+            if (Hits(node, state, clips, world)) hits.push_back(&node);
+            return true;
+        });
+        for (auto it = hits.rbegin(); it != hits.rend(); ++it) results.push_back({*it});
+    }
+    return results;
+}
+
+Node* EventSystem::Raycast(Vec2 screen) {
+    const auto results = RaycastAll(screen);
+    return results.empty() ? nullptr : results.front().node.Get();
+}
+
+void EventSystem::HandleInput() {
+    for (PointerButton button : {PointerButton::Primary, PointerButton::Secondary}) {
+        Press& press = _presses[std::size_t(button)];
+        if (Input::PointerDown(button)) {
+            Begin(press, button);
+        } else if (press.held) {
+            Move(press);
+            if (Input::PointerUp(button)) End(press);
+        }
+    }
+    const Vec2 wheel = Input::Wheel();
+    if (wheel != Vec2(0)) {
+        PointerEventData eventData;
+        eventData.position = eventData.pressPosition = Input::PointerPosition();
+        eventData.scrollDelta = wheel;
+        eventData.target = Raycast(eventData.position);
+        Send(FindHandler<IScrollHandler>(eventData.target.Get()), &IScrollHandler::OnScroll, eventData);
+    }
+}
+
+void EventSystem::Begin(Press& press, PointerButton button) {
+    press = {};
+    press.held = true;
+    PointerEventData& eventData = press.event;
+    eventData.button = button;
+    eventData.position = eventData.pressPosition = Input::PointerPosition();
+    Node* target = Raycast(eventData.position);
+    eventData.target = target;
+    if (!target) return;
+    press.up = FindHandler<IPointerUpHandler>(target);
+    press.click = FindHandler<IPointerClickHandler>(target);
+    if (button == PointerButton::Primary) press.drag = FindHandler<IDragHandler>(target);
+    Send(FindHandler<IPointerDownHandler>(target), &IPointerDownHandler::OnPointerDown, eventData);
+}
+
+void EventSystem::Move(Press& press) {
+    PointerEventData& eventData = press.event;
+    const Vec2 position = Input::PointerPosition();
+    eventData.delta = position - eventData.position;
+    eventData.position = position;
+    if (!press.dragging && press.drag &&
+        glm::distance(position, eventData.pressPosition) >= DragThreshold()) {
+        press.dragging = true;
+        press.click = nullptr;
+        // The dragged node takes the press over from a control inside it, which is told it has ended.
+        if (press.up && press.up != press.drag) {
+            Send(press.up.Get(), &IPointerUpHandler::OnPointerUp, eventData);
+            press.up = nullptr;
+        }
+        Send(press.drag.Get(), &IDragHandler::OnBeginDrag, eventData);
+        Send(press.drag.Get(), &IDragHandler::OnDrag, eventData);
+    } else if (press.dragging && eventData.delta != Vec2(0)) {
+        Send(press.drag.Get(), &IDragHandler::OnDrag, eventData);
+    }
+}
+
+void EventSystem::End(Press& press) {
+    PointerEventData eventData = press.event;
+    eventData.delta = Vec2(0);
+    press.held = false;
+    Send(press.up.Get(), &IPointerUpHandler::OnPointerUp, eventData);
+    if (press.click && FindHandler<IPointerClickHandler>(Raycast(eventData.position)) == press.click.Get()) {
+        Send(press.click.Get(), &IPointerClickHandler::OnPointerClick, eventData);
+    }
+    if (press.dragging) Send(press.drag.Get(), &IDragHandler::OnEndDrag, eventData);
+    press = {};
+}
+
+}  // namespace engine
