@@ -36,7 +36,7 @@ PrivacyPopup& AddPrivacyPopup(engine::Node& canvas) {
     style.markup = true;  // our own text: only its link is markup
     style.minSize = kSmallestText;
     engine::Text& note = AddLabel(panel.node, Note(platform::Get().settings.privacyAddress),
-                                  {{0, 90}, {kPanelSize.x - 96, 560}}, style);
+                                  {{0, 70}, {kPanelSize.x - 96, 560}}, style);
     note.raycastTarget = true;  // so that a click on the link reaches the handler
     note.GetNode().Add<PrivacyText>().privacyText = note;
 

@@ -3,6 +3,18 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiTweens.h"
 
+namespace {
+
+/// Moves the node under another parent where it stands on the screen: a rectangle would otherwise take
+/// its old anchored position in the new parent.
+void Reparent(engine::Node& node, engine::Node* parent) {
+    const engine::Vec2 world = node.Position();
+    node.SetParent(parent, true);
+    node.SetPosition(world);
+}
+
+}  // namespace
+
 void UIDragableObject::Awake() {
     rectTransform = GetNode().GetOrAdd<engine::RectTransform>();
     originParent = GetNode().Parent();
@@ -12,7 +24,7 @@ void UIDragableObject::Awake() {
 
 void UIDragableObject::OnBeginDrag(const engine::PointerEventData&) {
     if (!isDragable) return;
-    GetNode().SetParent(&GetNode().Root(), true);
+    Reparent(GetNode(), &GetNode().Root());
     GetNode().SetAsLastSibling();  // drawn above everything else there
     image->raycastTarget = false;
 }
@@ -25,7 +37,7 @@ void UIDragableObject::OnDrag(const engine::PointerEventData& eventData) {
 
 void UIDragableObject::OnEndDrag(const engine::PointerEventData&) {
     if (!isDragable) return;
-    GetNode().SetParent(originParent.Get(), true);
+    Reparent(GetNode(), originParent.Get());
     engine::tween::AnchoredPosition(*rectTransform, origin, returnDuration);
     image->raycastTarget = true;
 }
