@@ -1,0 +1,51 @@
+#include "game/ingame/CaptureUlts.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+
+namespace CaptureUlts {
+
+engine::Picture RenderSquare(engine::Camera& captureCam, const engine::Node& captureCornerPoint,
+                             const engine::Node& bottomCornerPoint) {
+    const engine::Vec2 a = captureCam.WorldToScreen(captureCornerPoint.Position());
+    const engine::Vec2 b = captureCam.WorldToScreen(bottomCornerPoint.Position());
+    const int side = int(glm::distance(a, b));
+    if (side <= 0) throw std::runtime_error("the corner points coincide");
+    engine::Picture full = captureCam.Render(side, side);
+    if (full.Empty()) throw std::runtime_error("the camera drew nothing");
+    return full;
+}
+
+engine::Picture DoCapturing(engine::Camera& captureCam, engine::Vec2 cameraPos,
+                            const engine::Node& captureCornerPoint, const engine::Node& bottomCornerPoint) {
+    engine::Node& cameraNode = captureCam.GetNode();
+    engine::Picture picture;
+    try {
+        // The pixel side is measured as the camera sees the square before it is moved, as the world side.
+        const float worldSide = glm::distance(captureCornerPoint.Position(), bottomCornerPoint.Position());
+        const engine::Vec2 a = captureCam.WorldToScreen(captureCornerPoint.Position());
+        const engine::Vec2 b = captureCam.WorldToScreen(bottomCornerPoint.Position());
+        const int side = int(glm::distance(a, b));
+        if (side <= 0 || worldSide <= 0) throw std::runtime_error("the corner points coincide");
+        cameraNode.SetLocalPosition(cameraPos);
+        captureCam.orthographicSize = worldSide / 2;
+        cameraNode.SetActive(true);
+        const engine::Picture full = captureCam.Render(side, side);
+        if (full.Empty()) throw std::runtime_error("the camera drew nothing");
+        picture = Resize(full, kPictureSide, kPictureSide);
+    } catch (const std::exception& error) {
+        engine::Log::Error("Capture failed: {}", error.what());
+        picture = {};
+    }
+    engine::Log::Info("Capture finally");
+    cameraNode.SetActive(false);
+    return picture;
+}
+
+engine::Picture Resize(const engine::Picture& texture2D, int targetX, int targetY) {
+    return texture2D.Resized(targetX, targetY);
+}
+
+}  // namespace CaptureUlts

@@ -1,0 +1,142 @@
+#include "game/ingame/PlayResult.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SceneTransition.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "game/box/GameController.h"
+#include "game/box/Spawner.h"
+#include "game/foundation/sound/SoundFXManager.h"
+#include "game/ingame/CaptureUlts.h"
+#include "game/ingame/ShareScore.h"
+#include "game/player/GameManager.h"
+#include "game/popups/RateManager.h"
+#include "game/services/EventTracking.h"
+#include "platform/Platform.h"
+
+void PlayResult::Start() {
+    Listen(GameController::OnGameOver, &PlayResult::OpenPopup);
+    Listen(NQ::Rate::RateManager::OnHideRate, &PlayResult::OnCloseRate);
+    Listen(ShareScore::OnClose, &PlayResult::OnCloseRate);
+    if (GameManager::Instance) hightScore = GameManager::Instance->userData.hightScore;
+}
+
+void PlayResult::OpenPopup() {
+    GameController* game = GameController::Instance.Get();
+    GameManager* manager = GameManager::Instance.Get();
+    if (!game || !manager) return;
+    const int score = game->point;
+    const bool best = hightScore < score;
+    if (best) manager->GetNewScore(score);
+    if (newHightScoreIcon) newHightScoreIcon->SetActive(best);
+
+    CaptureEndgame();
+
+    const bool fullLayout = platform::Store().Load("FirstRating", false);
+    if (homeButton) homeButton->SetActive(!fullLayout);
+    if (cornerHome) cornerHome->SetActive(fullLayout);
+    if (replayButton) replayButton->SetActive(fullLayout);
+    if (continueBtn) continueBtn->SetActive(fullLayout && game->canContinue);
+    if (fullLayout) CallRate();
+
+    if (scoreText) scoreText->SetText(std::to_string(score));
+    if (rewardText) rewardText->SetText(std::to_string(game->totalCoin));
+
+    if (canvas) {
+        canvas->interactable = true;
+        canvas->GetNode().SetActive(true);
+        engine::tween::Fade(*canvas, 1, duration);
+    }
+    _shown = true;
+    manager->AddCoin(game->totalCoin);
+    Sfx::Play("sfx_ui_GameOver");
+    manager->userData.isGameFailed = true;
+    manager->QuickSave();
+    game->totalCoin = 0;  // paid
+}
+
+void PlayResult::CaptureEndgame() {
+    try {
+        if (!captureCam || !capturePoint_1 || !capturePoint_2) throw std::runtime_error("no capture camera");
+        currentTex = CaptureUlts::DoCapturing(*captureCam, {0, 0}, *capturePoint_1, *capturePoint_2);
+        if (currentTex.Empty()) throw std::runtime_error("no picture");
+        if (captureImage) captureImage->texture = engine::Sprite(currentTex);
+        platform::Store().SaveImage("Screenshot.png", currentTex.EncodePng());
+    } catch (const std::exception& error) {
+        engine::Log::Error("Capture failed ({})", error.what());
+    }
+}
+
+void PlayResult::CallRate() {
+    GameManager::AllowInterstitials();
+    if (!NQ::Rate::RateManager::IsRated() && NQ::Rate::RateManager::Instance)
+        NQ::Rate::RateManager::Instance->ShowPopupWithLevelCondition(99);
+}
+
+void PlayResult::ClosePopup() {
+    _shown = false;
+    if (GameManager::Instance) GameManager::Instance->ShowBanner();
+    if (!canvas) return;
+    canvas->interactable = false;
+    engine::tween::Fade(*canvas, 0, duration).OnComplete(Bind([this] {
+        canvas->GetNode().SetActive(false);
+    }));
+}
+
+bool PlayResult::TakeTap() {
+    return _shown && GameController::Instance;
+}
+
+void PlayResult::Replay() {
+    if (!TakeTap()) return;
+    GameController::Instance->NewGame();
+    if (GameManager::Instance) GameManager::Instance->ShowInterAds();
+    ClosePopup();
+    EventTracking::Onclick_game_Gameover_Replay();
+    if (sceneTransition) sceneTransition->ReloadScene();
+}
+
+void PlayResult::ReturnHome() {
+    if (!TakeTap()) return;
+    GameManager::AllowInterstitials();
+    GameController::Instance->NewGame();
+    if (GameManager::Instance) GameManager::Instance->ShowInterAds();
+    ClosePopup();
+    EventTracking::Onclick_game_Gameover_Home();
+    if (sceneTransition) sceneTransition->PerformTransition();
+}
+
+void PlayResult::OnFirstHome() {
+    if (!TakeTap()) return;
+    GameManager::AllowInterstitials();
+    GameController::Instance->NewGame();
+    ClosePopup();
+    if (sceneTransition) sceneTransition->PerformTransition();
+    EventTracking::OnClick_game_Gameover_FirstHome();
+}
+
+void PlayResult::Continue() {
+    if (!TakeTap() || !GameManager::Instance) return;
+    GameManager::Instance->ShowRewardAds(Bind(&PlayResult::OnContinued), {}, "ContinueLevel");
+}
+
+void PlayResult::OnContinued() {
+    // A second reward, or one after another button has acted, continues nothing.
+    if (!TakeTap()) return;
+    if (GameManager::Instance) GameManager::Instance->userData.isGameFailed = false;
+    GameController::Instance->ContinueLevel();
+    GameController::OnRevive.Raise();
+    if (Spawner::Instance) Spawner::Instance->DestroyRandom(4);
+    ClosePopup();
+    EventTracking::Onclick_game_Gameover_Continue();
+}
+
+void PlayResult::ShareHightScore() {
+    if (shareScore && GameController::Instance) shareScore->ShareScorePoint(GameController::Instance->point);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Node.h"
+#include "engine/render/Picture.h"
+
+class ShareScore;
+namespace engine {
+class Camera;
+class CanvasGroup;
+class RawImage;
+class SceneTransition;
+class Text;
+}  // namespace engine
+
+/// The panel that ends a game: it records the best score, keeps a picture of the box for the home
+/// screen, pays the game's coins and offers a new game, home, sharing and, once, a continue for an ad.
+/// It lives in the game scene, hidden until the game is over, on a node outside the layer it shows.
+class PlayResult : public engine::Component {
+public:
+    engine::Ref<engine::CanvasGroup> canvas;
+    engine::Ref<engine::Node> continueBtn;
+    engine::Ref<engine::Node> homeButton;  ///< The only way on from a newcomer's first results.
+    engine::Ref<engine::Node> replayButton;
+    engine::Ref<engine::Node> cornerHome;
+    engine::Ref<engine::Text> scoreText;
+    engine::Ref<engine::Text> rewardText;
+    engine::Ref<engine::Node> newHightScoreIcon;
+    engine::Ref<engine::SceneTransition> sceneTransition;  ///< Its scene is the home scene.
+    engine::Ref<ShareScore> shareScore;
+    engine::Ref<engine::RawImage> captureImage;
+    engine::Ref<engine::Camera> captureCam;
+    engine::Ref<engine::Node> capturePoint_1, capturePoint_2;  ///< One side of the captured square.
+    float duration = 0.25f;
+    int hightScore = 0;  ///< The best score as it was when the scene started.
+    engine::Picture currentTex;
+
+    void OpenPopup();
+    void ClosePopup();
+    void Replay();
+    void ReturnHome();
+    void OnFirstHome();
+    void Continue();
+    void ShareHightScore();
+    void OnCloseRate() {}
+    /// From the opening until a button has acted.
+    bool IsShown() const { return _shown; }
+
+private:
+    void Start() override;
+    void CaptureEndgame();
+    void CallRate();
+    void OnContinued();
+    /// A fading panel takes no taps, so each button acts once.
+    bool TakeTap();
+
+    bool _shown = false;
+};

@@ -1,0 +1,149 @@
+#include "game/ingame/ShareScore.h"
+
+#include <cstdio>
+#include <exception>
+#include <random>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "game/ads/AdsManager.h"
+#include "game/box/GameController.h"
+#include "game/ingame/CaptureUlts.h"
+#include "game/player/GameManager.h"
+#include "game/services/EventTracking.h"
+#include "platform/Platform.h"
+#include "platform/Sharing.h"
+
+void ShareScore::ShareScorePoint(int score) {
+    if (scoreText) scoreText->SetText(std::to_string(score));
+    if (_captureCanvas) _captureCanvas->SetActive(true);
+    Capture();
+}
+
+void ShareScore::ShareHightScore() {
+    if (GameController::Instance) ShareScorePoint(GameController::Instance->point);
+}
+
+void ShareScore::Capture() {
+    const engine::Picture picture = DoCapturing();
+    if (picture.Empty()) return;
+    if (_displayImage) _displayImage->texture = engine::Sprite(picture);
+    ShareImage();
+}
+
+engine::Picture ShareScore::DoCapturing() {
+    currentTex = {};
+    engine::Picture scaled;
+    if (!_captureCamera || !captureCornerPoint || !bottomCornerPoint) {
+        engine::Log::Error("Capture failed: the score card has no camera");
+        return scaled;
+    }
+    engine::Node& cameraNode = _captureCamera->GetNode();
+    try {
+        if (targetCrop) cameraNode.SetPosition(targetCrop->Position());
+        cameraNode.SetActive(true);
+        currentTex = CaptureUlts::RenderSquare(*_captureCamera, *captureCornerPoint, *bottomCornerPoint);
+        scaled = Resize(currentTex, CaptureUlts::kPictureSide, CaptureUlts::kPictureSide);
+    } catch (const std::exception& error) {
+        engine::Log::Error("Capture failed: {}", error.what());
+        currentTex = {};
+        scaled = {};
+    }
+    engine::Log::Info("Capture finally");
+    cameraNode.SetActive(false);
+    return scaled;
+}
+
+engine::Picture ShareScore::Resize(const engine::Picture& texture2D, int targetX, int targetY) {
+    return CaptureUlts::Resize(texture2D, targetX, targetY);
+}
+
+void ShareScore::ShareImage() {
+    GameManager::AllowInterstitials();
+    GameManager* manager = GameManager::Instance.Get();
+    if (manager && manager->isAdsEnable && AdsManager::Instance && AdsManager::Instance->IsInterLoaded()) {
+        manager->ShowInterAds("ShareImage", Bind(&ShareScore::StartShare));
+    } else {
+        StartShare();
+    }
+}
+
+void ShareScore::StartShare() {
+    StartRoutine(ShareRoutine());
+}
+
+std::string ShareScore::NewFileName() {
+    std::random_device device;
+    std::mt19937_64 bits((std::uint64_t(device()) << 32) ^ device());
+    const std::uint64_t high = bits(), low = bits();
+    char guid[37];
+    // A version 4 identifier: the version nibble is 4 and the variant bits are 10.
+    std::snprintf(guid, sizeof guid, "%08x-%04x-4%03x-%04x-%012llx", unsigned(high >> 32),
+                  unsigned((high >> 16) & 0xFFFF), unsigned(high & 0x0FFF),
+                  unsigned(((low >> 48) & 0x3FFF) | 0x8000),
+                  static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFull));
+    return "Image_" + std::string(guid) + ".png";
+}
+
+engine::Routine ShareScore::ShareRoutine() {
+    if (currentTex.Empty()) DoCapturing();
+    if (currentTex.Empty()) co_return;
+    if (GameManager::Instance) GameManager::Instance->DisableAOA();
+
+    platform::Platform& device = platform::Get();
+    if (!device.gallery) {
+        engine::Log::Error("There is no gallery to keep the picture in");
+        co_return;
+    }
+    _finishCaptureProcess = false;
+    _saveFailed = false;
+    const std::string album = device.settings.productName + " Captures";
+    device.gallery->SaveImage(currentTex.EncodePng(), album, NewFileName(),
+                              Bind<bool, const std::string&>(&ShareScore::CaptureCallback));
+    while (!_finishCaptureProcess) co_await engine::NextFrame();
+
+    // Sharing a file that was never written would hand the other app nothing.
+    if (_saveFailed) {
+        engine::Log::Error("The picture could not be kept in the gallery; nothing is shared");
+        co_return;
+    }
+    if (!device.shareSheet) {
+        engine::Log::Error("There is no share sheet");
+        co_return;
+    }
+    device.shareSheet->Share(currentPath, "This is my highscore",
+                             device.settings.storeWebAddress + device.settings.identifier);
+}
+
+void ShareScore::CaptureCallback(bool success, const std::string& path) {
+    currentPath = path;
+    _saveFailed = !success;
+    _finishCaptureProcess = true;
+}
+
+void ShareScore::OpenPopup() {
+    PopupBase::OpenPopup();
+    EventTracking::Onclick_game_btn_share();
+}
+
+void ShareScore::ClosePopup() {
+    if (_captureCanvas) _captureCanvas->SetActive(false);
+    OnClose.Raise();
+    PopupBase::ClosePopup();
+}
+
+engine::Routine ShareScore::ShowSuccess() {
+    if (!successCanvas) co_return;
+    successCanvas->GetNode().SetActive(true);
+    successCanvas->blocksRaycasts = true;
+    engine::tween::Fade(*successCanvas, 1, 0.25f);
+    co_await engine::Seconds(0.25 + 1.25);
+    engine::tween::Fade(*successCanvas, 0, 0.25f);
+    co_await engine::Seconds(0.25);
+    successCanvas->blocksRaycasts = false;
+    successCanvas->GetNode().SetActive(false);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Picture.h"
+#include "game/foundation/PopupBase.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class RawImage;
+class Text;
+}  // namespace engine
+
+/// The share popup: prints a score on a card, takes a picture of the card, keeps it in the gallery and
+/// hands it to the system's share sheet with a link to the game's store page. An interstitial that
+/// is ready may come first.
+class ShareScore : public PopupBase {
+public:
+    static inline engine::Event<> OnClose;
+
+    engine::Ref<engine::Text> scoreText;
+    engine::Ref<engine::Camera> _captureCamera;
+    engine::Ref<engine::Node> _captureCanvas;  ///< The score card; shown for the capture.
+    engine::Ref<engine::RawImage> _displayImage;
+    engine::Ref<engine::Node> captureCornerPoint, bottomCornerPoint;
+    engine::Ref<engine::Node> targetCrop;  ///< The middle of the captured square.
+    engine::Ref<engine::CanvasGroup> successCanvas;
+    bool _finishCaptureProcess = false;
+    engine::Picture currentTex;  ///< The full-size picture that goes to the gallery.
+    std::string currentPath;
+
+    void ShareScorePoint(int score);
+    /// The same with the points of the game in progress.
+    void ShareHightScore();
+    void Capture();
+    void ShareImage();
+    void OpenPopup() override;
+    void ClosePopup() override;
+    void CaptureCallback(bool success, const std::string& path);
+    /// A new picture of the card, 512 pixels a side; empty on failure.
+    engine::Picture DoCapturing();
+    static engine::Picture Resize(const engine::Picture& texture2D, int targetX, int targetY);
+    /// "Image_" and a new random identifier, ".png".
+    static std::string NewFileName();
+
+    /// A notice that the picture is kept. Nothing starts it.
+    engine::Routine ShowSuccess();
+
+private:
+    engine::Routine ShareRoutine();
+    void StartShare();
+
+    bool _saveFailed = false;
+};
