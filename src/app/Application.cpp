@@ -3,6 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "desktop/overlay/Overlay.h"
 #include "engine/core/Content.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
@@ -43,7 +44,12 @@ void Application::Start(const std::string& firstScene) {
 void Application::Step(float seconds, bool draw) {
     // A set wall clock moves with the steps, also while the game sleeps, as a phone's does.
     engine::WallClock::Advance(seconds);
+    // What the desktop shows above the game keeps its own time; a full-screen ad sends the game to
+    // the background, as on a phone.
+    _overlayHoldsPause = _platform.StepOverlay(seconds);
+    FollowPause();
     _engine.Frame(seconds, draw);
+    if (draw && _engine.IsPaused()) _engine.Draw();  // the overlay still moves on top of the still game
 }
 
 void Application::SetInBackground(bool inBackground) {
@@ -52,19 +58,20 @@ void Application::SetInBackground(bool inBackground) {
 }
 
 void Application::FollowPause() {
-    _engine.SetPaused(_inBackground);
+    _engine.SetPaused(_inBackground || _overlayHoldsPause);
 }
 
+// The overlay lies above the game and has the first say over the pointer.
 void Application::Press(engine::Vec2 point) {
-    engine::Input::FeedPress(point);
+    if (!_platform.GetOverlay().Press(point)) engine::Input::FeedPress(point);
 }
 
 void Application::Move(engine::Vec2 point) {
-    engine::Input::FeedMove(point);
+    if (!_platform.GetOverlay().Move(point)) engine::Input::FeedMove(point);
 }
 
 void Application::Release(engine::Vec2 point) {
-    engine::Input::FeedRelease(point);
+    if (!_platform.GetOverlay().Release(point)) engine::Input::FeedRelease(point);
 }
 
 void ParseSize(const std::string& text, Options& options) {

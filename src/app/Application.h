@@ -47,6 +47,7 @@ private:
     engine::Engine _engine;
     desktop::DesktopPlatform& _platform;
     bool _inBackground = false;
+    bool _overlayHoldsPause = false;
 };
 
 /// Reads "540x960". Throws `std::invalid_argument` for anything else, or for a size that can't be played.

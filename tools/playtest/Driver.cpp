@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "desktop/overlay/Overlay.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Graphics.h"
@@ -29,6 +30,12 @@ std::pair<std::string, int> SplitIndex(const std::string& control) {
     }
 }
 
+/// The driver speaks in pixels from the top left, as a screenshot reads; the game counts from the
+/// bottom left. The same flip turns either into the other.
+engine::Vec2 FromTop(engine::Vec2 point) {
+    return {point.x, float(engine::Screen::Height()) - point.y};
+}
+
 }  // namespace
 
 Driver::Driver(app::Options options) : _app(Sandboxed(std::move(options))) {}
@@ -52,12 +59,6 @@ bool Driver::WaitUntil(const std::function<bool()>& holds, double seconds) {
         Frame();
     }
     return true;
-}
-
-// The driver speaks in pixels from the top left, as a screenshot reads; the game counts from the
-// bottom left.
-static engine::Vec2 FromTop(engine::Vec2 point) {
-    return {point.x, float(engine::Screen::Height()) - point.y};
 }
 
 void Driver::Press(engine::Vec2 point) {
@@ -97,10 +98,13 @@ void Driver::PressKey(const std::string& name) {
 
 std::vector<Driver::Target> Driver::Targets() {
     engine::Engine::Get().Draw();  // lays out the present state
+    const desktop::Overlay& overlay = _app.Platform().GetOverlay();
     std::vector<Target> targets;
+    for (const desktop::OverlayControl& control : overlay.Controls()) {
+        targets.push_back({control.name, FromTop(control.point)});
+    }
     for (const engine::ControlInfo& control : engine::ReachableControls()) {
-        const engine::Vec2 screen = control.point;
-        targets.push_back({control.name, {screen.x, float(engine::Screen::Height()) - screen.y}});
+        if (!overlay.Covers(control.point)) targets.push_back({control.name, FromTop(control.point)});
     }
     return targets;
 }
@@ -133,7 +137,9 @@ std::vector<std::string> Driver::Controls() {
 
 std::vector<std::string> Driver::Texts() {
     engine::Engine::Get().Draw();
-    return engine::VisibleTexts();
+    std::vector<std::string> texts = _app.Platform().GetOverlay().Texts();
+    for (std::string& text : engine::VisibleTexts()) texts.push_back(std::move(text));
+    return texts;
 }
 
 void Driver::Drop(float /*worldX*/) {
@@ -144,10 +150,12 @@ void Driver::Place(int /*level*/, engine::Vec2 /*world*/) {
     throw Refused("There is no box to place into yet");
 }
 
-void Driver::SetAdsFill(bool /*fill*/) {}
+void Driver::SetAdsFill(bool fill) {
+    _app.Platform().SetAdsFill(fill);
+}
 
 std::vector<std::string> Driver::Ads() {
-    return {};
+    return _app.Platform().VisibleAds();
 }
 
 void Driver::Shot(const std::string& file) {
