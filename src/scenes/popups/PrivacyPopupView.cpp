@@ -21,9 +21,8 @@ std::string Note(const std::string& address) {
         linkable ? "<color=#3FA9F5><u><link=\"" + address + "\">privacy policy</link></u></color>"
                  : "privacy policy";
     return "Tumblejar keeps your progress on this device.\n\nTo pay for the game we show ads, and our "
-           "ad and analytics partners may use an identifier of your device. You can read how in "
-           "our " +
-           policy + ".\n\nBy playing you agree to it.";
+           "ad and analytics partners may use an identifier of your device. Our " +
+           policy + " tells you how.\n\nBy playing you agree to it.";
 }
 
 }  // namespace
@@ -36,11 +35,11 @@ PrivacyPopup& AddPrivacyPopup(engine::Node& canvas) {
     style.markup = true;  // our own text: only its link is markup
     style.minSize = kSmallestText;
     engine::Text& note = AddLabel(panel.node, Note(platform::Get().settings.privacyAddress),
-                                  {{0, 70}, {kPanelSize.x - 96, 560}}, style);
+                                  {{0, 90}, {kPanelSize.x - 96, 560}}, style);
     note.raycastTarget = true;  // so that a click on the link reaches the handler
     note.GetNode().Add<PrivacyText>().privacyText = note;
 
-    AddButton(panel.node, Tone::Green, "Accept", {{0, 110}, kButtonSize, kBottom},
+    AddButton(panel.node, Tone::Green, "Accept", {{0, 150}, kButtonSize, kBottom},
               ACTION(privacy, PrivacyPopup, OnAcceptPrivacy));
     return privacy;
 }
