@@ -53,7 +53,7 @@ std::optional<Number> ParseNumber(const std::string& text) {
     return number;
 }
 
-std::optional<RemoteVariableInfo::Value> Parse(const std::string& text, std::size_t type) {
+std::optional<RemoteVariableInfo::Value> ParseAs(const std::string& text, std::size_t type) {
     switch (type) {
         case 0:
             if (auto value = ParseBool(text)) return *value;
@@ -135,7 +135,7 @@ RemoteVariableInfo::RemoteVariableInfo(std::string name, const Value& defaultVal
     : Name(std::move(name)), DefaultValue(defaultValue), _value(defaultValue) {}
 
 void RemoteVariableInfo::SetValue(const std::string& text) {
-    if (auto parsed = Parse(text, _value.index())) {
+    if (auto parsed = ParseAs(text, _value.index())) {
         _value = std::move(*parsed);
     } else {
         engine::Log::Warning("Kept the remote value {}: \"{}\" is no {}", Name, text,
@@ -163,7 +163,10 @@ void RemoteVariableInfo::SaveData() const {
 }
 
 RemoteVariableInfoSO RemoteVariableInfoSO::Load() {
-    const engine::JsonValue file = engine::JsonValue::LoadAsset("data/remote_defaults.json");
+    return Parse(engine::JsonValue::LoadAsset("data/remote_defaults.json"));
+}
+
+RemoteVariableInfoSO RemoteVariableInfoSO::Parse(const engine::JsonValue& file) {
     std::array<std::optional<RemoteVariableInfo>, kRemoteKeyCount> found;
     for (const engine::JsonValue& entry : file["keys"].Items()) {
         const auto key = EnumRemoteVarible(entry["key"].OneOf({kNames.begin(), kNames.end()}));

@@ -6,6 +6,10 @@
 
 #include "platform/RemoteConfig.h"
 
+namespace engine {
+class JsonValue;
+}
+
 /// The remote keys. A member's name is the parameter's name on the service.
 enum class EnumRemoteVarible {
     open_ad_on_off,
@@ -63,6 +67,8 @@ private:
 /// expect stops the start.
 struct RemoteVariableInfoSO {
     static RemoteVariableInfoSO Load();
+    /// Throws `engine::ContentError` for a bad file.
+    static RemoteVariableInfoSO Parse(const engine::JsonValue& file);
 
     std::vector<RemoteVariableInfo> RemoteVariableInfos;
 };

@@ -1,0 +1,143 @@
+#include "support/fakes/ServicesRun.h"
+
+#include <unistd.h>
+
+#include <atomic>
+
+#include "desktop/overlay/Overlay.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/WallClock.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Picture.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/GDPRScript.h"
+#include "platform/Platform.h"
+#include "platform/ads/AdMediation.h"
+#include "scenes/Scenes.h"
+#include "scenes/Services.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+std::filesystem::path FreshFolder() {
+    static std::atomic<int> count = 0;
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    auto folder =
+        std::filesystem::temp_directory_path() / ("tumblejar-services-" + std::to_string(getpid()) + "-" +
+                                                  std::to_string(count++) + "-" + test->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+ServicesRun::ServicesRun() : folder(FreshFolder()) {}
+
+ServicesRun::~ServicesRun() {
+    Quit();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+void ServicesRun::Launch() {
+    Quit();
+    _engine.emplace();
+    engine::WallClock::Set(engine::DateTime(2030, 5, 10, 14, 37));
+    platform::Settings loaded = platform::Settings::Load();
+    if (settings) settings(loaded);
+    _platform = &engine::Engine::Install<desktop::DesktopPlatform>(desktop::DesktopPlatform::Options{
+        .dataDir = folder.string(), .settings = loaded, .sandboxed = sandboxed});
+    engine::Screen::Configure(540, 960);
+    _platform->analytics = analytics = std::make_shared<RecordingAnalytics>(log);
+    _platform->attribution = attribution = std::make_shared<RecordingAttribution>(log);
+}
+
+void ServicesRun::Start(const std::function<void(engine::Node&)>& build) {
+    if (!_engine) Launch();
+    engine::SceneManager::Register("Services test", [build](engine::Node& scene) {
+        scenes::AddRunManagers(scene);
+        if (build) build(scene);
+    });
+    scenes::StartServices();
+    engine::SceneManager::LoadSceneNow("Services test");
+    Frame();
+}
+
+void ServicesRun::StartWithAds(bool waitForLoads) {
+    Start();
+    Game::GDPRScript::Instance->CallGDPR();
+    ASSERT_TRUE(WaitUntil([&] { return OverlayHas("Consent.Accept"); })) << "No consent form";
+    TapOverlay("Consent.Accept");
+    ASSERT_TRUE(WaitUntil([&] { return platform::Get().adMediation->IsInitialized(); }));
+    if (waitForLoads) Wait(1);
+}
+
+void ServicesRun::Quit() {
+    _engine.reset();
+    _platform = nullptr;
+    _background = false;
+}
+
+void ServicesRun::Frame() {
+    const bool adUp = _platform->StepOverlay(kFrame);
+    _engine->SetPaused(_background || adUp);
+    engine::WallClock::Advance(kFrame);
+    _engine->Frame(kFrame);
+}
+
+void ServicesRun::Wait(double seconds) {
+    for (double waited = 0; waited < seconds - 1e-6; waited += kFrame) Frame();
+}
+
+bool ServicesRun::WaitUntil(const std::function<bool()>& holds, double seconds) {
+    for (double waited = 0; !holds(); waited += kFrame) {
+        if (waited >= seconds) return false;
+        Frame();
+    }
+    return true;
+}
+
+bool ServicesRun::OverlayHas(const std::string& control) {
+    for (const auto& each : _platform->GetOverlay().Controls()) {
+        if (each.name == control) return true;
+    }
+    return false;
+}
+
+void ServicesRun::TapOverlay(const std::string& control) {
+    for (const auto& each : _platform->GetOverlay().Controls()) {
+        if (each.name != control) continue;
+        desktop::Overlay& overlay = _platform->GetOverlay();
+        ASSERT_TRUE(overlay.Press(each.point));
+        Frame();
+        ASSERT_TRUE(overlay.Release(each.point));
+        Frame();
+        return;
+    }
+    FAIL() << "The overlay has no control " << control;
+}
+
+std::vector<std::string> ServicesRun::VisibleAds() {
+    return _platform->VisibleAds();
+}
+
+bool ServicesRun::ShowsAd(const std::string& format) {
+    const auto ads = VisibleAds();
+    return std::ranges::find(ads, format) != ads.end();
+}
+
+void ServicesRun::SetInBackground(bool background) {
+    _background = background;
+    _engine->SetPaused(_background);
+}
+
+std::string ServicesRun::Shot(const std::string& name) {
+    const std::string path = "/tmp/tumblejar-" + name + ".png";
+    const engine::Picture picture = engine::Engine::Use<engine::Graphics>().Screenshot();
+    EXPECT_FALSE(picture.Empty());
+    EXPECT_TRUE(picture.SavePng(path));
+    return path;
+}

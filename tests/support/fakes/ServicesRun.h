@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "desktop/DesktopPlatform.h"
+#include "engine/Engine.h"
+#include "engine/core/Node.h"
+#include "support/fakes/RecordingAnalytics.h"
+
+/// The services of the run on the desktop platform, in a scene of their own with the game manager,
+/// without the rest of the game. Analytics and attribution are recorded; the ads, the consent form and
+/// the HTTP client are the desktop's own. Steps move the overlay and pause the game under a
+/// full-screen ad, as the app does.
+class ServicesRun : public testing::Test {
+protected:
+    ServicesRun();
+    ~ServicesRun() override;
+
+    /// Makes the engine and the platform, so that the save store can be prepared. Optional.
+    void Launch();
+    /// Starts the services and a scene with the game manager and what `build` adds.
+    void Start(const std::function<void(engine::Node&)>& build = {});
+    /// Through the consent form, accepting, until the mediation service has started and, unless told
+    /// otherwise, a second longer for the formats to load.
+    void StartWithAds(bool waitForLoads = true);
+    void Quit();
+
+    void Frame();
+    void Wait(double seconds);
+    bool WaitUntil(const std::function<bool()>& holds, double seconds = 10);
+    /// Taps a control of the overlay; fails the test if there is none.
+    void TapOverlay(const std::string& control);
+    bool OverlayHas(const std::string& control);
+    std::vector<std::string> VisibleAds();
+    bool ShowsAd(const std::string& format);
+    /// Puts the app in the background and back.
+    void SetInBackground(bool background);
+    /// Writes a picture of the screen and returns its path.
+    std::string Shot(const std::string& name);
+
+    desktop::DesktopPlatform& Platform() { return *_platform; }
+
+    const std::filesystem::path folder;
+    std::shared_ptr<ServiceLog> log = std::make_shared<ServiceLog>();
+    std::shared_ptr<RecordingAnalytics> analytics;
+    std::shared_ptr<RecordingAttribution> attribution;
+    /// Applied to the settings of each launch.
+    std::function<void(platform::Settings&)> settings;
+    bool sandboxed = true;
+
+private:
+    std::optional<engine::Engine> _engine;
+    desktop::DesktopPlatform* _platform = nullptr;
+    bool _background = false;
+};
