@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-/// How far a pressed button goes down, in canvas units: about the height of its lip.
+/// How far the top of a pressed button goes down, in canvas units: about the height of its lip.
 constexpr float kSink = 8;
 
 }  // namespace
@@ -17,7 +17,11 @@ void Button::OnPointerClick(const PointerEventData& eventData) {
 
 Transform2D Button::DrawOffset() const {
     if (!sinks || !IsPressed() || !IsInteractable()) return {};
-    return Transform2D::From({0, -kSink});
+    // Pressed into its lip: the bottom edge stays, the rest squeezes down.
+    const Rect rect = GetRect().LocalRect();
+    if (rect.Height() <= kSink) return Transform2D::From({0, -kSink});
+    const float squeeze = (rect.Height() - kSink) / rect.Height();
+    return Transform2D::From({0, rect.min.y * (1 - squeeze)}, 0, {1, squeeze});
 }
 
 void Button::LateUpdate() {

@@ -15,6 +15,10 @@ struct Cover {
     bool clicks;
 };
 
+void PrintTo(const Cover& cover, std::ostream* out) {
+    *out << cover.name;
+}
+
 Image& AddCover(Node& parent, Vec2 size = {400, 300}) {
     Node& node = parent.AddChild("Cover");
     node.Add<RectTransform>().SetSizeDelta(size);
