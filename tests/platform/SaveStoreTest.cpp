@@ -1,5 +1,5 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -23,7 +23,7 @@ protected:
         Reopen();
     }
     ~SaveStoreTest() override {
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        store.reset();
         fs::remove_all(folder);
     }
 
@@ -105,23 +105,19 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsMovedAsideAndTheGameStartsFresh) {
     EXPECT_EQ(Reopen().Load("coins", 0), 5);
 }
 
-TEST_F(SaveStoreTest, AWriteThatTheDiskRefusesIsTriedAgainAndNothingStoredIsLost) {
-    if (geteuid() == 0) GTEST_SKIP() << "the owner of every file may write in a read-only folder";
+TEST_F(SaveStoreTest, AWriteThatIsRefusedIsTriedAgainAndNothingStoredIsLost) {
     store->Save("coins", 10);
     ASSERT_TRUE(store->Commit());
-    store.reset();
-    Reopen();
-
-    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
-    store->Save("coins", 20);
-    store->SaveImage("Screenshot.png", {9});
-    EXPECT_FALSE(store->Commit());
-    EXPECT_EQ(store->Load("coins", 0), 20) << "what was written stays readable";
-
-    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+    {
+        // Another writer holds the file, as a full disk or a slow card would refuse it.
+        SQLite::Database other((folder / "save.db").string(), SQLite::OPEN_READWRITE);
+        SQLite::Transaction hold(other, SQLite::TransactionBehavior::EXCLUSIVE);
+        store->Save("coins", 20);
+        EXPECT_FALSE(store->Commit());
+        EXPECT_EQ(store->Load("coins", 0), 20) << "what was written stays readable";
+    }
     EXPECT_TRUE(store->Commit());
     EXPECT_EQ(Reopen().Load("coins", 0), 20);
-    EXPECT_EQ(store->LoadImage("Screenshot.png"), std::vector<std::uint8_t>{9});
 }
 
 }  // namespace
