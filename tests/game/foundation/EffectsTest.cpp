@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/GameUtils.h"
+#include "game/foundation/PointerTools.h"
 #include "game/foundation/effects/SimpleVelmVFX.h"
 #include "game/foundation/effects/TapFX.h"
 #include "game/foundation/effects/UIDragableObject.h"
@@ -198,6 +199,22 @@ TEST_F(Effects, ScaleInGrowsOnUnscaledTimeToTheNodesOwnScale) {
     EXPECT_EQ(calls, 0);
     Run(0.2f);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Effects, ThePointerToolsSeeWhatOfTheUiLiesUnderThePointer) {
+    engine::Image& image = AddImage(*canvas, {0, 0});
+    Run(1 / 60.f);
+    engine::Input::FeedMove(OnScreen(image.GetNode()));
+    Run(1 / 60.f);
+    EXPECT_TRUE(GameTool::IsPointerOverUIObject());
+    EXPECT_TRUE(GameTool::IsPointerOverUIElement());
+    ASSERT_EQ(GameTool::GetEventSystemRaycastResults().size(), 1u);
+    EXPECT_EQ(GameTool::GetEventSystemRaycastResults()[0].node.Get(), &image.GetNode());
+
+    engine::Input::FeedMove(OnScreen(image.GetNode()) + engine::Vec2(0, 200));
+    Run(1 / 60.f);
+    EXPECT_FALSE(GameTool::IsPointerOverUIObject());
+    EXPECT_FALSE(GameTool::IsPointerOverUIElement());
 }
 
 }  // namespace
