@@ -1,0 +1,74 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/popups/RateManager.h"
+#include "scenes/ingame/IngameViews.h"
+#include "scenes/kit/Popups.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr int kRatingOrder = engine::Canvas::kDefaultOrder + 50;  ///< Above every screen's popups.
+constexpr engine::Vec2 kPanelSize{1000, 820};
+constexpr float kStarSide = 150;
+constexpr float kStarPitch = 172;
+
+void AddStars(engine::Node& panel, NQ::Rate::RateManager& rate) {
+    engine::Node& row =
+        AddRect(panel, "Stars", {{0, -kPanelHeader - 170}, {5 * kStarPitch, kStarSide}, kTop});
+    rate.starRow = row.Get<engine::RectTransform>();
+    for (int i = 0; i < 5; ++i) {
+        const float x = (float(i) - 2) * kStarPitch;
+        engine::Image& star = AddIcon(row, "icons/star_empty", {{x, 0}, engine::Vec2(kStarSide)});
+        star.raycastTarget = true;
+        MakeButton(star.GetNode(), ACTION(rate, NQ::Rate::RateManager, OnStarClick, i));
+        engine::Image& lit = AddIcon(star.GetNode(), "icons/star", {{0, 0}, engine::Vec2(kStarSide)});
+        rate.starsOn.emplace_back(lit.GetNode());
+    }
+}
+
+}  // namespace
+
+NQ::Rate::RateManager& AddRatingPanel(engine::Node& parent) {
+    engine::Node& canvasNode = AddCanvas(parent, "RatingCanvas", kRatingOrder);
+    auto& rate = canvasNode.Add<NQ::Rate::RateManager>();
+    rate.canvas = canvasNode.Get<engine::Canvas>();
+    auto& group = canvasNode.Add<engine::CanvasGroup>();
+    group.alpha = 0;
+    rate.canvasGroup = group;
+
+    engine::Image& backdrop = AddBackdrop(canvasNode);
+    auto& backdropButton = backdrop.GetNode().Add<engine::Button>();
+    backdropButton.sinks = false;
+    rate.btnBackdrop = backdropButton;
+
+    // The panel rests at the bottom; hidden, it lies `panelHeight` below.
+    engine::Node& container =
+        AddRect(canvasNode, "Container", {{0, kPanelSize.y / 2 + 200}, kPanelSize, kBottom});
+    rate.container = container.Get<engine::RectTransform>();
+    rate.panelHeight = kPanelSize.y + 400;
+    const Panel panel = AddPanel(container, "Enjoying the game?", {{0, 0}, kPanelSize});
+    rate.titleObject = AddLabel(panel.node, "Tap a star to rate us",
+                                {{0, -kPanelHeader - 30}, {860, 70}, kTop}, Ink(kBodyText))
+                           .GetNode();
+    AddStars(panel.node, rate);
+    rate.topPoint = AddRect(panel.node, "TopPoint", {{0, -kPanelHeader - 60}, {10, 10}, kTop});
+    engine::Node& feedback = AddRect(panel.node, "Feedback", {{0, 230}, {860, 150}, kBottom});
+    AddLabel(feedback, "Thank you! We will keep making the game better.", {{0, 0}, {860, 150}},
+             Paragraph(kBodyText));
+    feedback.SetLocalScale(0);
+    rate.feedbackObj = feedback;
+
+    rate.objSubmitGray = AddButton(panel.node, Tone::Grey, "Submit", {{0, 90}, {460, 130}, kBottom},
+                                   ACTION(rate, NQ::Rate::RateManager, HidePopup))
+                             .node;
+    rate.objSubmitGreen = AddButton(panel.node, Tone::Green, "Submit", {{0, 90}, {460, 130}, kBottom},
+                                    ACTION(rate, NQ::Rate::RateManager, HidePopup))
+                              .node;
+    AddCloseButton(panel.node, ACTION(rate, NQ::Rate::RateManager, HidePopup));
+    rate.canvas->SetEnabled(false);
+    return rate;
+}
+
+}  // namespace scenes

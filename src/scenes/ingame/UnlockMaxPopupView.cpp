@@ -1,0 +1,38 @@
+#include "engine/ui/Text.h"
+#include "game/ingame/UnlockMaxPopup.h"
+#include "scenes/ingame/IngameViews.h"
+#include "scenes/kit/Popups.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr engine::Vec2 kPanelSize{900, 1040};
+
+engine::Popup& BuildUnlockMaxPopup(engine::Node& root) {
+    root.name = "UnlockMaxPopup";
+    auto& popup = root.Add<engine::Popup>();
+    auto& reward = root.Add<UnlockMaxPopup>();
+    reward.popup = popup;
+    const Panel panel = DressPopup(popup, "Top level!", {{0, 80}, kPanelSize});
+    AddLabel(panel.node, "Two of the biggest merged!",
+             {{0, -kPanelHeader - 40}, {kPanelSize.x - 120, 80}, kTop}, Ink(kTitleText * 0.75f));
+    AddRays(panel.node, {{0, 40}, {560, 560}});
+    AddIcon(panel.node, "icons/coins_chest", {{0, 60}, {340, 340}});
+    engine::Node& amount = AddImage(panel.node, "ui/pill", {{0, 330}, {420, 110}, kBottom}).GetNode();
+    AddIcon(amount, "icons/coin", {{-130, 0}, {80, 80}});
+    reward.valueText = AddLabel(amount, "1000", {{40, 0}, {260, 96}}, Outlined(72, kAmber));
+    AddLabel(panel.node, "The jar will be emptied for a fresh start",
+             {{0, 250}, {kPanelSize.x - 120, 60}, kBottom}, Paragraph(kSmallText + 4));
+    AddButton(panel.node, Tone::Green, "Collect", {{0, 110}, {560, 150}, kBottom},
+              ACTION(reward, UnlockMaxPopup, ClosePopup), "icons/coin");
+    return popup;
+}
+
+}  // namespace
+
+engine::Template<engine::Popup> UnlockMaxPopupTemplate() {
+    return BuildUnlockMaxPopup;
+}
+
+}  // namespace scenes
