@@ -13,7 +13,7 @@ class GameManager : public Velmora::Singleton<GameManager> {
 public:
     /// After a change of the wallet, before it is saved.
     static inline engine::Event<> OnCoinChange;
-    /// Offered to a room's items; nothing raises it yet.
+    /// For the items of a room; nothing raises or hears it.
     static inline engine::Event<std::string> OnAddRoomItem;
     /// After a change of the flag has been saved.
     static inline engine::Event<> OnFlagChange;
