@@ -24,10 +24,12 @@ bool Enabled(const Component* component) {
 
 /// Whether the node stops the pointer at a point of the world.
 bool Hits(Node& node, const CanvasState& state, std::span<const CanvasClip> clips, Vec2 world) {
+    // A scroll view always catches the pointer over its window, a graphic when it is a target, and a
+    // control without a graphic over its rectangle.
     const auto* graphic = node.Get<Graphic>();
-    const bool target = Enabled(graphic) ? graphic->raycastTarget
-                                         : Enabled(node.Get<Selectable>()) || Enabled(node.Get<ScrollView>());
-    if (!target && !Enabled(node.Get<ScrollView>())) return false;
+    const bool target = Enabled(node.Get<ScrollView>()) ||
+                        (Enabled(graphic) ? graphic->raycastTarget : Enabled(node.Get<Selectable>()));
+    if (!target) return false;
     const auto* rect = node.Get<RectTransform>();
     if (!rect || !rect->LocalRect().Contains(state.world.Inverse().Apply(world))) return false;
     for (const CanvasClip& clip : clips) {

@@ -27,6 +27,8 @@ public:
     virtual void Draw(const GraphicContext& context) = 0;
     /// The size that it asks of a layout if it gets that width; 0 is any width.
     virtual Vec2 PreferredSize(float /*width*/) const { return GetRect().Size(); }
+    /// Whether that size comes from what it shows, as a text's does, rather than from its rectangle.
+    virtual bool MeasuresContent() const { return false; }
     /// True turns the nearest `Mask` above inside out: the graphic shows everywhere but in its shape.
     virtual bool DrawsOutsideMask() const { return false; }
 

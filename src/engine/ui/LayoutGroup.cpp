@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutSystem.h"
 
 namespace engine {
@@ -53,6 +54,19 @@ void LayoutGroup::Put(RectTransform& item, int axis, float start, float length) 
     if (position != item.AnchoredPosition()) item.SetAnchoredPosition(position);
 }
 
+/// What a child asks for by its content alone; a child that only has its present size asks for nothing,
+/// so that one that shares out spare room does not grow in each pass.
+float LinearLayoutGroup::BaseLength(const RectTransform& item, int axis) const {
+    const Node& node = item.GetNode();
+    const LayoutElement* element = ElementOf(item);
+    const auto* group = node.Get<LayoutGroup>();
+    const auto* graphic = node.Get<Graphic>();
+    const bool measured = (element && element->PreferredSize()[axis] >= 0) ||
+                          (group && group->IsActiveAndEnabled()) ||
+                          (graphic && graphic->IsActiveAndEnabled() && graphic->MeasuresContent());
+    return measured ? PreferredLength(item, axis) : 0;
+}
+
 float LinearLayoutGroup::LengthOf(const RectTransform& item, int axis) const {
     const bool controls = axis == 0 ? controlChildWidth : controlChildHeight;
     const LayoutElement* element = ElementOf(item);
@@ -97,7 +111,8 @@ void LinearLayoutGroup::Arrange(int axis) {
     std::vector<float> lengths;
     float used = spacing * float(items.size() - 1), weights = 0;
     for (const RectTransform* item : items) {
-        lengths.push_back(LengthOf(*item, axis));
+        const bool shares = (controls || ElementOf(*item)) && WeightOf(*item, axis) > 0;
+        lengths.push_back(shares ? BaseLength(*item, axis) : LengthOf(*item, axis));
         used += lengths.back();
         weights += WeightOf(*item, axis);
     }

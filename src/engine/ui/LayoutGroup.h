@@ -46,6 +46,7 @@ protected:
 
 private:
     void Arrange(int axis) override;
+    float BaseLength(const RectTransform& item, int axis) const;
     float LengthOf(const RectTransform& item, int axis) const;
     float WeightOf(const RectTransform& item, int axis) const;
 

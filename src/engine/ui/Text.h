@@ -31,6 +31,7 @@ public:
     int LayoutCount() const { return _layouts; }
 
     Vec2 PreferredSize(float width) const override;
+    bool MeasuresContent() const override { return true; }
     void Draw(const GraphicContext& context) override;
 
 private:
