@@ -19,6 +19,7 @@ public:
     bool isGameOver = false;  ///< Written by the fail line alone.
     bool canContinue = true;
 
+    /// Points and coins stop at the largest count rather than run over.
     void UpdatePoint(int numPoint);
     void UpdateLevel(int level);
     void CollectCoint(int coin);
@@ -35,7 +36,9 @@ public:
 private:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
-    void SaveProgress() const;
+    /// The record's fields of the game in progress, from those here.
+    void SaveProgress(int level) const;
+    static void Discard();
 
     bool _thrownAway = false;
 };

@@ -13,6 +13,7 @@ class LineRenderer;
 /// follows between the walls until the release.
 class InputController : public Velmora::Singleton<InputController> {
 public:
+    static constexpr float m_screenDefaultRatio = 0.5625f;
     static inline engine::Event<> OnDropObject;
 
     engine::Ref<Spawner> _spawner;
@@ -28,7 +29,14 @@ public:
 
     void EnableMove(bool enable) { _isMoveEnable = enable; }
     bool IsDragging() const { return _isDragging; }
+    bool IsGameover() const { return _isGameover; }
     static float GetCurrentScreenRatio();
+
+    /// For tools: takes the held object, puts it above world x within the walls and lets it go, as a
+    /// quick hand would. False while there is nothing to take or input is off.
+    bool DropAt(float worldX);
+    /// Where an object of that radius may hang, for a wish of x.
+    float ClampToWalls(float x, float radius) const;
 
 private:
     void Awake() override;
@@ -40,7 +48,11 @@ private:
     void MoveCloud(float pointerX);
     void AimHandle();
     void OnDrop();
+    /// Lets go without dropping: the object stays the spawner's held one.
     void EndDrag();
+    void OnGameOver() { _isGameover = true; }
+    void OnRevive() { _isGameover = false; }
+    float PointerX() const;
 
     engine::Ref<DropObject> _currentDrop;
     bool _isDragging = false;

@@ -2,6 +2,10 @@
 
 #include "engine/physics/Physics.h"
 
+namespace engine {
+class Animator;
+}
+
 /// Times how long objects have lain across the horizontal line through its node.
 class LineWatch : public engine::Component {
 public:
@@ -18,7 +22,8 @@ protected:
 /// Ends the game when objects lie across the top of the box for too long.
 class BoundCheck : public LineWatch {
 public:
-    int _gameoverTime = 3;  ///< Seconds the line may stay blocked.
+    int _gameoverTime = 3;                    ///< Seconds the line may stay blocked.
+    engine::Ref<engine::Animator> _animator;  ///< The line's look: triggers "alert" and "normal".
 
     void GetFail();
     void Alert() { SetAlerting(true); }

@@ -29,6 +29,8 @@ public:
     const ObjectData& PickRandomObjectData() const;
     /// The objects in the box, oldest first.
     Objects GetObjects() const;
+    int CurrentLevel() const { return _currentLevel; }
+    int DropCount() const { return _dropCounter; }
 
     // The held object.
     engine::Ref<DropObject> GetCurrent() const { return _currentDrop; }
@@ -39,13 +41,14 @@ public:
     void OnDrop();
     void SetSpawnPos(engine::Vec2 worldPos);
     void AddOffset(engine::Vec2 offset);
+    engine::Vec2 SpawnPos() const { return _spawnPos; }
 
     // The saved box.
     void SaveGame() const;
     void LoadGame();
-    /// Puts a landed object of that level into the box.
+    /// Puts a landed object of that level, 1 to `MAXLEVEL`, into the box. Throws `std::out_of_range`.
     DropObject& Place(int level, engine::Vec2 position);
-    /// Brings in the objects whose centre lies outside `box`.
+    /// Brings in the objects that lie outside `box`, or in its walls.
     void KeepInside(const engine::Rect& box) const;
 
     void UnlockLevel(int level);
@@ -56,7 +59,7 @@ public:
     void DropBomb();
     void DropColorfullObj();
     void DestroyRandom(int count);
-    /// Draws without replacement; an object's chance is in proportion to its level.
+    /// Draws without replacement; an object's chance is in proportion to its level, and at least 1.
     static Objects RandomlySelectBalls(Objects ballList, int count);
 
     /// Starts `ResetBoard`.
@@ -68,11 +71,17 @@ private:
     void Start() override;
 
     void Hold(const engine::Template<DropObject>& prefab, const ObjectData* data);
+    void HoldBooster(const engine::Template<DropObject>& prefab);
     void PickNext();
     DropObject& Restore(const engine::Template<DropObject>& prefab, const ObjectData* data,
                         engine::Vec2 position);
+    const ObjectThemeData& Theme() const;
+    void OnGameOver() { _isGameover = true; }
+    void OnRevive() { _isGameover = false; }
+    void SetInput(bool enabled) const;
 
     engine::Ref<DropObject> _currentDrop;
+    const ObjectThemeData* _currentThemeData = nullptr;
     int _currentLevel = 0;  ///< What the range of new objects is based on.
     int _dropCounter = 0;
     bool _isGameover = false;

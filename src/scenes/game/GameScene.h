@@ -20,6 +20,22 @@ struct GameScreen {
     engine::Node& levelStrip;  ///< Between the boosters and the banner.
 };
 
+/// The jar on its table, with what watches it, in a holder that the screen's layout moves.
+struct PlayField {
+    engine::Node& holder;
+    engine::Node& ground;
+    engine::Node& topGround;
+    engine::Node& glass;
+    engine::Node& topGlass;
+    engine::Node& bottomGlass;
+    engine::Node& spawnPos;
+};
+
 void BuildGameScene(engine::Node& scene);
+
+/// The camera that shows at least the reference screen, whatever the screen's shape.
+void AddGameCamera(engine::Node& scene);
+PlayField AddPlayField(engine::Node& scene);
+GameScreen AddGameScreen(engine::Node& scene);
 
 }  // namespace scenes

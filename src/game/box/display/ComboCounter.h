@@ -23,17 +23,22 @@ public:
     /// Shows the label of a combo of that size without counting anything.
     void CountBombo(int combo, engine::Vec2 position);
 
+    int ComboCount() const { return _comboCounter; }
+    int StackPoint() const { return _stackPoint; }
+    bool IsCounting() const { return _isCounting; }
+
 private:
     void Start() override;
     void Update() override;
 
     void ResetCounter();
-    void ShowBonus();
-    engine::Tween FadeBonus(float alpha, float seconds);
+    /// A label for a series of that size: one of the first templates, or the last one with its count.
+    void ShowLabel(int combo, engine::Vec2 position);
 
     int _comboCounter = 0;
     int _stackPoint = 0;
+    int _stackLevel = 0;
     float _timeCounter = 0;  ///< Seconds left; 0 while no window is open.
     bool _isCounting = false;
-    engine::Tween _fadeTween;
+    engine::Vec2 _lastPosition{0};
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "game/box/objects/ObjectData.h"
 #include "game/foundation/Singleton.h"
 
@@ -16,11 +17,16 @@ class TargetDisplay : public Velmora::Singleton<TargetDisplay> {
 public:
     int startLevel = 5;  ///< The lowest level that `ResetTarget` shows first.
     engine::Ref<IconResize> targetImage;
-    engine::Callback<> unlockPopup;  ///< Opens the highest level's popup.
-    float duration = 0.25f;          ///< Of each half of a swap, and of its delay.
+    /// Opens the highest level's popup, whose closing pays the reward and starts the board reset.
+    /// Without one the board reset follows at once, so that the game goes on.
+    engine::Callback<> unlockPopup;
+    float duration = 0.25f;  ///< Of each half of a swap, and of its delay.
     int currentLevel = 5;
     std::vector<int> stackPrice;  ///< What `OpenUnlockPopup` has recorded.
+    float threshold = 2;
     engine::Ref<engine::ParticleSystem> changeFX;
+    const ObjectThemeData* currentTheme = nullptr;
+    bool isOpening = false;
 
     const ObjectThemeData* GetThemeData(const std::string& ID) const;
     void UpdateTarget(int level);
@@ -32,7 +38,14 @@ public:
     void OpenUnlockPopup(int level);
     void ClearStack();
     std::vector<const ObjectData*> GetTargetReachedList() const;
+    /// The level whose picture shows, or will once the swaps under way have ended.
+    int ShownLevel() const { return _shownLevel; }
 
 private:
+    void Start() override;
     void Show(int level);
+    const ObjectThemeData& Theme() const;
+
+    float _counter = 0;
+    int _shownLevel = 0;
 };

@@ -22,7 +22,7 @@ public:
 
     float _radius = 1.32f;                      ///< At scale 1.
     engine::Template<DropObject> objectPrefab;  ///< What its merge result is made from.
-    engine::Ref<engine::SpriteRenderer> _icon;
+    engine::Ref<engine::SpriteRenderer> _icon;  ///< Optional: an animated object shows its skeleton.
     engine::Ease _easeType = engine::Ease::OutBack;
     float _duration = 0.25f;   ///< Seconds of the grow-in.
     float _mergeSpeed = 0.1f;  ///< Seconds of the slide.
@@ -43,7 +43,7 @@ public:
     /// At its full size.
     float GetRadius() const { return _radius * FullScale(); }
     /// Pays for the pair and replaces it by the next level.
-    void OnMerge(DropObject& mergeObj);
+    virtual void OnMerge(DropObject& mergeObj);
 
     /// Pays for the object and removes it.
     void DestroyObject();
@@ -52,6 +52,8 @@ public:
     void EnableCollider(bool isEnable);
     /// Looks squashed for that many seconds.
     void OnCollid(float delay);
+    /// Whether it is sliding into a merge with a partner that is still there.
+    bool IsMerging() const { return bool(_partner); }
 
     void OnCollisionEnter(engine::Node& other) override;
 
@@ -64,16 +66,21 @@ protected:
     void Appear();
     /// Takes both objects out of play for the time of a slide.
     void LockWith(DropObject& other);
-    /// The partner has been removed in mid-slide: back to play.
+    /// The partner has been removed in mid-slide: back to play, whole and falling.
     virtual void CancelMerge();
-
-private:
-    void BeginMerge(DropObject& other);
-    void GrowToFullScale();
-    void PlayMergeEffect() const;
+    /// The part of the contact rule that lands the object.
+    void Land(DropObject* other);
+    /// The merge of `mover` onto `stayer`, which ends in `merger.OnMerge(partner)`.
+    void Slide(DropObject& mover, DropObject& stayer, DropObject& merger, DropObject& partner);
 
     engine::Ref<engine::Rigidbody> _rb;
     engine::Ref<ObjectAnimController> _animController;
+
+private:
+    void BeginMerge(DropObject& other);
+    void PlayMergeEffect() const;
+    void Unlock();
+
     engine::Ref<DropObject> _partner;
     EffectTemplate _mergeFX;
     bool _isLoad = false;

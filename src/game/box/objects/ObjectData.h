@@ -45,4 +45,7 @@ struct ObjectCatalog {
     static const ObjectThemeData* FindTheme(const std::string& ID);
     /// The player's choice, or the default theme if the record names one that doesn't exist.
     static const ObjectThemeData& SelectedTheme();
+
+private:
+    static const ObjectThemeData* FindThemeIn(const ObjectCatalog& catalog, const std::string& ID);
 };

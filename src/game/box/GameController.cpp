@@ -1,0 +1,89 @@
+#include "game/box/GameController.h"
+
+#include "game/box/SavedBox.h"
+#include "game/box/Spawner.h"
+#include "game/foundation/Counts.h"
+#include "game/foundation/sound/BackgroundMusic.h"
+#include "game/player/GameManager.h"
+#include "platform/Platform.h"
+
+void GameController::Awake() {
+    Singleton::Awake();
+    if (Instance != this) return;
+    LoadGame();
+    Listen(OnGetPoint, &GameController::UpdatePoint);
+    Listen(OnUnlockLevel, &GameController::UpdateLevel);
+    if (BackgroundMusic::Instance) BackgroundMusic::Instance->PlayIngame();
+    // The banner is asked for here once the ads are in the game.
+}
+
+void GameController::LoadGame() {
+    if (!GameManager::Instance) return;
+    UserData& record = GameManager::Instance->userData;
+    if (record.isGameFailed) Discard();
+    canContinue = record.canContinue;
+    currentLevel = record.currentLevel;
+    point = record.currentPoint;
+    totalCoin = record.ingameTotalCoin;
+    // No one listens to the restored objects' levels yet, so restoring saves nothing.
+    if (Spawner::Instance) Spawner::Instance->LoadGame();
+    record.isGameFailed = false;
+    GameManager::Instance->QuickSave();
+}
+
+void GameController::UpdatePoint(int numPoint) {
+    point = AddToCount(point, numPoint);
+}
+
+void GameController::CollectCoint(int coin) {
+    totalCoin = AddToCount(totalCoin, coin);
+}
+
+void GameController::UpdateLevel(int level) {
+    if (level <= currentLevel) return;
+    currentLevel = level;
+    SaveGame();
+}
+
+void GameController::SaveProgress(int level) const {
+    if (!GameManager::Instance) return;
+    GameManager& manager = *GameManager::Instance;
+    manager.SaveIngame(level, point, totalCoin, canContinue, manager.userData.secondChance);
+}
+
+void GameController::SaveGame() {
+    if (_thrownAway) return;
+    SaveProgress(currentLevel);
+    if (Spawner::Instance) Spawner::Instance->SaveGame();
+}
+
+void GameController::ContinueLevel() {
+    canContinue = false;
+    SaveGame();
+}
+
+void GameController::Discard() {
+    if (GameManager::Instance) GameManager::Instance->NewGame();
+    SavedBox::Delete();
+}
+
+void GameController::NewGame() {
+    Discard();
+    _thrownAway = true;
+}
+
+void GameController::OnBackHome() {
+    platform::Store().Save("FirstTrigger", true);  // from now on interstitials may show
+    SaveGame();
+}
+
+void GameController::ResetLevel() {
+    if (_thrownAway) return;
+    currentLevel = 1;
+    SavedBox::Delete();
+    SaveProgress(1);
+}
+
+void GameController::OnApplicationPause(bool) {
+    SaveGame();
+}

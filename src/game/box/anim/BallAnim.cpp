@@ -1,0 +1,17 @@
+#include "game/box/anim/BallAnim.h"
+
+#include "engine/skeleton/CanvasSkeleton.h"
+#include "engine/skeleton/WorldSkeleton.h"
+
+void BallAnim::SetSkin(const std::string& skinID) {
+    // The pose is worked out afresh at each drawing, so the new skin shows at once in the present pose.
+    if (engine::Skeleton* skeleton = World()) {
+        skeleton->SetSkin(skinID);
+    } else if ((skeleton = Canvas())) {
+        skeleton->SetSkin(skinID);
+    }
+}
+
+bool BallAnim::IsInCameraPos() const {
+    return anim && anim->IsVisible();
+}
