@@ -14,8 +14,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "game/foundation/GameUtils.h"
 #include "game/foundation/PointerTools.h"
+#include "game/foundation/effects/CutoutImageMask.h"
 #include "game/foundation/effects/SimpleVelmVFX.h"
 #include "game/foundation/effects/TapFX.h"
 #include "game/foundation/effects/UIDragableObject.h"
@@ -215,6 +217,23 @@ TEST_F(Effects, ThePointerToolsSeeWhatOfTheUiLiesUnderThePointer) {
     Run(1 / 60.f);
     EXPECT_FALSE(GameTool::IsPointerOverUIObject());
     EXPECT_FALSE(GameTool::IsPointerOverUIElement());
+}
+
+TEST_F(Effects, ACutoutImageShowsEverywhereButInItsMask) {
+    camera->backgroundColor = {0, 0, 0, 0};
+    engine::Node& hole = canvas->AddChild("Spotlight");
+    hole.Add<engine::Image>().GetRect().SetSizeDelta({400, 400});
+    hole.Add<engine::Mask>().showMaskGraphic = false;
+    auto& dark = hole.AddChild("Dark").Add<Velmora::CutoutImageMask>();
+    dark.color = {1, 0, 0, 1};
+    dark.GetRect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}).SetSizeDelta({1080, 1920});
+    Run(1 / 60.f);
+
+    const engine::Picture picture = camera->Render(108, 192);
+    ASSERT_FALSE(picture.Empty());
+    EXPECT_LT(picture.At(54, 96).a, 0.1f) << "the mask's shape stays open";
+    EXPECT_GT(picture.At(5, 5).r, 0.9f);
+    EXPECT_GT(picture.At(100, 180).a, 0.9f);
 }
 
 }  // namespace
