@@ -1,10 +1,14 @@
 #include "scenes/Services.h"
 
 #include "engine/core/Node.h"
+#include "engine/ui/Image.h"
 #include "game/ads/AdmobAOAManager.h"
 #include "game/ads/AdmobManager.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/GDPRScript.h"
+#include "game/ads/InternetChecking.h"
+#include "game/ads/NativeAdsUI.h"
+#include "game/ads/PanelNoInternet.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AppsFlyerManager.h"
 #include "game/services/Bootstrapper3rd.h"
@@ -13,29 +17,81 @@
 #include "game/services/RemoteConfigControl.h"
 #include "platform/Platform.h"
 #include "scenes/SoundManagers.h"
+#include "scenes/kit/Popups.h"
 
 namespace scenes {
 
 namespace {
 
+/// Above every scene's canvases, below the desktop's own overlay.
+constexpr int kServicesCanvasOrder = 900;
+
+/// A strip under the top edge while there is no network. Only its button takes a tap, so the game
+/// goes on under it.
+void AddNoInternetBar(engine::Node& canvas) {
+    auto& panel = AddStretched(canvas, "PanelNoInternet").Add<PanelNoInternet>();
+    engine::Node& bar = AddRect(panel.GetNode(), "Content", {{0, -70}, {1040, 130}, kTop});
+    AddImage(bar, "ui/pill", {{0, 0}, {1040, 130}});
+    AddIcon(bar, "icons/no_internet", {{-440, 0}, {100, 100}});
+    AddLabel(bar, "No internet connection", {{-70, 0}, {560, 90}}, Outlined(kBodyText));
+    const StyledButton settings = AddButton(bar, Tone::Blue, "Settings", {{370, 0}, {260, 120}},
+                                            ACTION(panel, PanelNoInternet, OnBtnOkClicked));
+    bar.SetActive(false);
+    panel._content = &bar;
+    panel._btnOk = &settings.button;
+}
+
+/// What shows around the rectangle ad when it stands in for a missing interstitial: the game is
+/// stopped under a dimmed screen until the close button, which comes after a few seconds.
+void AddFakeInterstitialPanel(engine::Node& canvas, AdsManager& ads) {
+    engine::Node& panel = AddStretched(canvas, "PanelIntersFake");
+    AddBackdrop(panel);
+    engine::Node& mark = AddRect(panel, "Mark", {{0, 420}, {360, 90}});
+    AddImage(mark, "ui/rounded", {{0, 0}, {360, 90}}).color = kAmber;
+    AddLabel(mark, "Ad", {{0, 0}, {300, 80}}, Outlined(kTitleText));
+    const StyledButton close =
+        AddRoundButton(panel, Tone::Coral, "icons/close", {{-110, -120}, {150, 150}, kTopRight},
+                       ACTION(ads, AdsManager, CloseIntersFake_OnClick));
+    panel.SetActive(false);
+    ads._panelIntersFake = &panel;
+    ads._btnCloseMrecFake = &close.node;
+    ads._isShowMRECWhenIntersFailed = true;
+}
+
+/// The popup that insists on a connection, for builds whose settings ask for it.
+void AddInternetChecking(engine::Node& canvas) {
+    auto& popup = AddStretched(canvas, "InternetChecking").Add<InternetChecking>();
+    const Panel panel = DressPopup(popup, "No internet", {{0, 0}, {900, 760}});
+    AddIcon(panel.node, "icons/no_internet", {{0, 170}, {200, 200}});
+    AddLabel(panel.node, "Please connect to the internet to keep playing.", {{0, -30}, {760, 160}},
+             Paragraph());
+    AddButton(panel.node, Tone::Green, "Try again", {{0, -220}, {420, 150}},
+              ACTION(popup, InternetChecking, ClosePopup));
+}
+
 /// The managers that live for the whole run, each on a child named after it. The remote values come
-/// first, because the ad managers read them as they wake.
+/// before the ad managers, which read them as they start.
 engine::Node& BuildServices(engine::Node& services) {
     services.name = "Services";
+    const platform::Settings& settings = platform::Get().settings;
     services.AddChild("FirebaseManager").Add<FirebaseManager>();
     services.AddChild("AnalyticsManager").Add<AnalyticsManager>();
     services.AddChild("RemoteConfigControl").Add<RemoteConfigControl>();
     services.AddChild("EventTracking").Add<EventTracking>();
-    services.AddChild("AppsFlyerManager").Add<AppsFlyerManager>().devKey =
-        platform::Get().settings.attributionDevKey;
+    services.AddChild("AppsFlyerManager").Add<AppsFlyerManager>().devKey = settings.attributionDevKey;
 
     services.AddChild("AdmobAOAManager").Add<AdmobAOAManager>();
     services.AddChild("AdmobManager").Add<AdmobManager>();
     auto& ads = services.AddChild("AdsManager").Add<AdsManager>();
+    // The bottom banner comes from the second network, so the mediation service's is left out.
     ads._typeAds = AdsManager::Inters | AdsManager::Rewarded | AdsManager::Mrec;
     services.AddChild("GDPRScript").Add<Game::GDPRScript>();
-
     AddSoundManagers(services);
+
+    engine::Node& canvas = AddCanvas(services, "ServicesCanvas", kServicesCanvasOrder);
+    AddNoInternetBar(canvas);
+    AddFakeInterstitialPanel(canvas, ads);
+    if (settings.internetChecking) AddInternetChecking(canvas);
     return services;
 }
 
@@ -43,6 +99,42 @@ engine::Node& BuildServices(engine::Node& services) {
 
 void StartServices() {
     Bootstrapper3rd::Execute(BuildServices);
+}
+
+NativeAdsUI& AddNativeAdPanel(engine::Node& parent, const Place& place) {
+    engine::Node& root = AddRect(parent, "NativeAd", place);
+    auto& native = root.Add<NativeAdsUI>();
+    const engine::Vec2 size = place.size;
+    AddImage(root, "ui/card", {{0, 0}, size});
+
+    engine::Node& loading = AddStretched(root, "Loading");
+    AddIcon(loading, "ui/spinner", {{0, 0}, {110, 110}});
+    native._loading = &loading;
+
+    engine::Node& content = AddStretched(root, "Content", {24, 24});
+    const float iconSide = std::min(size.y - 60, 220.f);
+    engine::Node& iconNode =
+        AddRect(content, "Icon", {{iconSide / 2 + 10, 0}, engine::Vec2(iconSide), kLeft});
+    native._icon = &iconNode.Add<engine::RawImage>();
+    engine::Node& choices = AddRect(content, "AdChoices", {{-30, -30}, {50, 50}, kTopRight});
+    native._adChoices = &choices.Add<engine::RawImage>();
+    engine::Node& mark = AddRect(content, "Mark", {{iconSide + 70, -36}, {90, 56}, kTopLeft});
+    AddImage(mark, "ui/rounded", {{0, 0}, {90, 56}}).color = kAmber;
+    AddLabel(mark, "Ad", {{0, 0}, {80, 50}}, Outlined(kSmallestText));
+
+    const float textLeft = iconSide + 40;
+    const float textWidth = size.x - textLeft - 60;
+    const engine::Vec2 textAnchor = kLeft;
+    native._adHeadline = &AddLabel(content, "", {{textLeft + textWidth / 2, 40}, {textWidth, 70}, textAnchor},
+                                   Ink(kBodyText, engine::TextAlign::Left));
+    native._adAdvertiser =
+        &AddLabel(content, "", {{textLeft + textWidth / 2, -20}, {textWidth, 50}, textAnchor},
+                  Paragraph(kSmallText, engine::TextAlign::Left));
+    engine::Node& action = AddRect(content, "CallToAction", {{-140, 40}, {240, 120}, kBottomRight});
+    AddImage(action, "ui/button_green", {{0, 0}, {240, 120}});
+    native._adCallToAction = &AddLabel(action, "", {{0, 6}, {200, 90}}, Outlined(kBodyText));
+    native._content = &content;
+    return native;
 }
 
 }  // namespace scenes

@@ -1,9 +1,18 @@
 #pragma once
 
+#include "scenes/kit/Widgets.h"
+
+class NativeAdsUI;
+
 namespace scenes {
 
-/// Creates the "Services" object, which carries the managers that live for the whole run. Call it
-/// once, after the platform is installed and before the first scene.
+/// Creates the "Services" object, which carries the managers that live for the whole run, with the
+/// no-internet bar and the fake interstitial's panel on a canvas above the scenes. Call it once, after
+/// the platform is installed and before the first scene.
 void StartServices();
+
+/// A card that asks for one native ad when it first shows and lays it out, marked "Ad". For a screen
+/// that carries one, such as a shop list.
+NativeAdsUI& AddNativeAdPanel(engine::Node& parent, const Place& place);
 
 }  // namespace scenes

@@ -5,11 +5,14 @@
 #include <atomic>
 
 #include "desktop/overlay/Overlay.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/WallClock.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/Inspection.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/GDPRScript.h"
 #include "platform/Platform.h"
@@ -58,6 +61,7 @@ void ServicesRun::Launch() {
 void ServicesRun::Start(const std::function<void(engine::Node&)>& build) {
     if (!_engine) Launch();
     engine::SceneManager::Register("Services test", [build](engine::Node& scene) {
+        scene.AddChild("Main Camera").Add<engine::Camera>().backgroundColor = engine::Color::Hex(0x7FB8E8);
         scenes::AddRunManagers(scene);
         if (build) build(scene);
     });
@@ -127,6 +131,26 @@ std::vector<std::string> ServicesRun::VisibleAds() {
 bool ServicesRun::ShowsAd(const std::string& format) {
     const auto ads = VisibleAds();
     return std::ranges::find(ads, format) != ads.end();
+}
+
+std::vector<std::string> ServicesRun::GameControls() {
+    engine::Engine::Get().Draw();  // lays out the present state
+    std::vector<std::string> names;
+    for (const auto& control : engine::ReachableControls()) names.push_back(control.name);
+    return names;
+}
+
+void ServicesRun::TapGame(const std::string& control) {
+    engine::Engine::Get().Draw();
+    for (const auto& each : engine::ReachableControls()) {
+        if (each.name != control) continue;
+        engine::Input::FeedPress(each.point);
+        Frame();
+        engine::Input::FeedRelease(each.point);
+        Frame();
+        return;
+    }
+    FAIL() << "No control " << control << " can be tapped";
 }
 
 void ServicesRun::SetInBackground(bool background) {

@@ -38,6 +38,9 @@ protected:
     void TapOverlay(const std::string& control);
     bool OverlayHas(const std::string& control);
     std::vector<std::string> VisibleAds();
+    /// The game's controls that a tap reaches now, and a tap on one through the pointer.
+    std::vector<std::string> GameControls();
+    void TapGame(const std::string& control);
     bool ShowsAd(const std::string& format);
     /// Puts the app in the background and back.
     void SetInBackground(bool background);
