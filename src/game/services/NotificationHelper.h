@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "platform/Notifications.h"
 
 /// The game's way to local notifications: one channel, the permission, sending, and launch data.
@@ -28,6 +29,9 @@ public:
 
 private:
     void Awake() override;
+    /// Waits a frame at a time for the answer, then hands it on.
+    engine::Routine RequestPermission(engine::Callback<Permission> completeMethod);
+    void OnPermission(Permission permission);
 
     bool _initialized = false;
     Permission _permission = Permission::NotRequested;  ///< Of the latest request.

@@ -5,13 +5,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Random.h"
 
+/// One reminder's title and text.
 struct NotiContent {
     std::string Tittle;
     std::string Des;
 };
 
-/// The texts that reminders are drawn from.
+/// The texts that reminders are drawn from, in data/reminders.json.
 struct NotificationConfig {
     static NotificationConfig Load();
 
@@ -30,4 +32,6 @@ public:
 
 private:
     void Start() override;
+
+    engine::RandomStream _pick;  ///< Of its own, so that the texts never change how a game plays.
 };
