@@ -14,6 +14,7 @@
 #include "game/services/Bootstrapper3rd.h"
 #include "game/services/EventTracking.h"
 #include "game/services/FirebaseManager.h"
+#include "game/services/NotificationHelper.h"
 #include "game/services/RemoteConfigControl.h"
 #include "platform/Platform.h"
 #include "scenes/SoundManagers.h"
@@ -79,6 +80,7 @@ engine::Node& BuildServices(engine::Node& services) {
     services.AddChild("RemoteConfigControl").Add<RemoteConfigControl>();
     services.AddChild("EventTracking").Add<EventTracking>();
     services.AddChild("AppsFlyerManager").Add<AppsFlyerManager>().devKey = settings.attributionDevKey;
+    services.AddChild("NotificationHelper").Add<NotificationHelper>();
 
     services.AddChild("AdmobAOAManager").Add<AdmobAOAManager>();
     services.AddChild("AdmobManager").Add<AdmobManager>();
