@@ -314,7 +314,13 @@ TEST_F(Ads, OfflineAtTheEndOfConsentNoMediationStartsButTheGameGoesOn) {
 }
 
 TEST_F(Ads, TheConsentAnswerIsKeptAndTheAdsStartWhateverItWas) {
+    engine::Log::TakeLines();
     StartWithAds();
+    for (const std::string& line : engine::Log::TakeLines()) {
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr(platform::Get().settings.mediationKey)))
+            << "keys stay out of the log";
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr(platform::Get().settings.attributionDevKey)));
+    }
     EXPECT_TRUE(attribution->started);
     EXPECT_EQ(attribution->devKey, platform::Get().settings.attributionDevKey);
     EXPECT_EQ(platform::Store().Load("CountOpenGame", 0), 1);

@@ -2,10 +2,13 @@
 
 #include "engine/core/Time.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/GDPRManager.h"
 #include "game/ads/InternetChecking.h"
 #include "game/ads/NativeAdsUI.h"
 #include "game/ads/PanelNoInternet.h"
 #include "game/player/GameManager.h"
+#include "platform/Platform.h"
+#include "platform/ads/AdMediation.h"
 #include "scenes/Services.h"
 #include "scenes/kit/Buttons.h"
 #include "support/fakes/ServicesRun.h"
@@ -94,4 +97,13 @@ TEST_F(Panels, TheNativeAdPanelFillsItsViewsOnceTheAdHasArrived) {
     EXPECT_EQ(panel->_adHeadline->GetText(), "Tumblejar Deluxe");
     EXPECT_FALSE(panel->IsLoaded()) << "filled in once";
     Shot("native");
+}
+
+TEST_F(Panels, TheStandAloneConsentLoopShowsTheFormUntilConsentIsNoLongerRequired) {
+    Start([](engine::Node& scene) { scene.AddChild("GDPRManager").Add<GDPRManager>(); });
+    ASSERT_TRUE(WaitUntil([&] { return OverlayHas("Consent.Accept"); }, 2));
+    TapOverlay("Consent.Accept");
+    Wait(1);
+    EXPECT_FALSE(OverlayHas("Consent.Accept")) << "answered, so not shown again";
+    EXPECT_FALSE(platform::Get().adMediation->IsInitialized()) << "it starts no ads";
 }
