@@ -27,8 +27,12 @@ void CheatManager::Start() {
         for (int level = 1; level <= Spawner::MAXLEVEL; ++level)
             levels.push_back("Level " + std::to_string(level));
         dropdown->SetOptions(std::move(levels));
-        if (dropdown->captionText) dropdown->captionText->SetText("Choose Spawn Ball");
     }
+    ShowPrompt();
+}
+
+void CheatManager::ShowPrompt() {
+    if (dropdown && dropdown->captionText) dropdown->captionText->SetText("Choose Spawn Ball");
 }
 
 void CheatManager::Update() {
@@ -46,6 +50,7 @@ void CheatManager::Update() {
 void CheatManager::OpenPopup() {
     PopupBase::OpenPopup();
     isOpening = true;
+    ShowPrompt();  // the dropdown shows its choice again as it comes back on
 }
 
 void CheatManager::ClosePopup() {

@@ -32,4 +32,5 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void ShowPrompt();
 };

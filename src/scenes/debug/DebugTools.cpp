@@ -12,12 +12,13 @@
 namespace scenes {
 namespace {
 
-constexpr engine::Vec2 kPanelSize{900, 1120};
+constexpr engine::Vec2 kPanelSize{900, 1000};
 constexpr engine::Vec2 kButtonSize{620, 150};
 
 void AddLevelChoice(engine::Node& panel, CheatManager& cheat) {
+    AddLabel(panel, "Held object", {{0, -kPanelHeader - 250}, {kButtonSize.x, 60}, kTop}, Ink(kSmallText));
     engine::Image& field =
-        AddImage(panel, "ui/field", {{0, -kPanelHeader - 300}, {kButtonSize.x, 140}, kTop});
+        AddImage(panel, "ui/field", {{0, -kPanelHeader - 350}, {kButtonSize.x, 140}, kTop});
     engine::Node& node = field.GetNode();
     node.name = "CheatManager.ChangeSpawnBall";
     node.Add<engine::ControlName>(node.name);

@@ -99,7 +99,7 @@ void AddRatePage(engine::Node& dialog, PopupController& controller) {
                kPanelHeader - 40);
 
     engine::Node& row =
-        AddRect(panel.node, "Stars", {{0, -kPanelHeader - 420}, {kPanelSize.x - 96, kStarSide}, kTop});
+        AddRect(panel.node, "Stars", {{0, -kPanelHeader - 360}, {kPanelSize.x - 96, kStarSide}, kTop});
     for (int index = 0; index < kStars; ++index) rate.m_RateItems.push_back(AddStar(row, index));
 
     AddButton(panel.node, Tone::Green, "Rate", {{0, 300}, kButtonSize, kBottom},
