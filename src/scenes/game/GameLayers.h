@@ -20,11 +20,10 @@ namespace scenes::depth {
 inline constexpr int kBackground = -100;
 inline constexpr int kGround = -20;
 inline constexpr int kGlassBack = -10;
+inline constexpr int kCloud = -5;  ///< Behind the held object, which hangs below it.
 inline constexpr int kObjects = 0;
 inline constexpr int kGlassFront = 10;
 inline constexpr int kBursts = 12;
 inline constexpr int kLines = 15;
-inline constexpr int kHeld = 18;
-inline constexpr int kCloud = 20;
 
 }  // namespace scenes::depth

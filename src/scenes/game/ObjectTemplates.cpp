@@ -16,7 +16,7 @@ namespace {
 /// The collider is this wide at scale 1, and the skeleton's body a quarter wider, for fins and hats.
 constexpr float kColliderRadius = 0.5f;
 /// Enough to let piles roll into place, little enough that they come to rest.
-constexpr float kFriction = 0.3f;
+constexpr float kFriction = 0.2f;
 constexpr float kAngularDamping = 0.6f;
 constexpr float kLinearDamping = 0.05f;
 

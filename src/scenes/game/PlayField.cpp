@@ -28,9 +28,9 @@ constexpr float kWallTop = 9;
 // The glass's nine slices: its rim and its rounded foot keep their shape when it is stretched.
 constexpr engine::Border kGlassBorder{64, 150, 64, 112};
 // Lines and the held object, in the glass's units.
-constexpr float kSpawnY = 2.75f;
-constexpr float kFailY = 1.85f;
-constexpr float kAlertY = 1.1f;
+constexpr float kSpawnY = 2.7f;
+constexpr float kFailY = 2.15f;
+constexpr float kAlertY = 1.45f;
 constexpr float kLineHalfLength = 2.6f;
 
 /// The ground picture: a table top that the glass stands on, 90 pixels below its upper edge.

@@ -97,8 +97,8 @@ TEST_F(Games, RandomGamesKeepTheirObjectsInTheGlassComeToRestAndRepeatForTheSame
     EXPECT_GE(first.drops, 60);
     EXPECT_GE(first.topLevel, 7);
 
-    // A pile at rest stays still.
-    game->Wait(3);
+    // A pile at rest stays still, once the last merges have settled.
+    game->Wait(6);
     const std::vector<engine::Vec2> resting = Positions();
     game->Wait(2);
     const std::vector<engine::Vec2> later = Positions();
