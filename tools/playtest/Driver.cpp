@@ -5,8 +5,11 @@
 #include "desktop/overlay/Overlay.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Inspection.h"
+#include "game/box/BoxInspection.h"
+#include "game/box/Spawner.h"
 
 namespace playtest {
 
@@ -142,12 +145,34 @@ std::vector<std::string> Driver::Texts() {
     return texts;
 }
 
-void Driver::Drop(float /*worldX*/) {
-    throw Refused("There is no box to drop into yet");
+// Through the pointer, as a player drops: a press in the middle of the box takes the held object, the
+// object follows the pointer to x, and the release lets it go.
+void Driver::Drop(float worldX) {
+    if (!WaitUntil(BoxInspection::CanDrop, 5)) throw Refused("No object can be taken within 5 s");
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!camera) throw Refused("There is no camera to aim through");
+    const engine::Vec2 middle = camera->WorldToScreen({0, camera->View().Center().y});
+    const engine::Vec2 aim = camera->WorldToScreen({worldX, camera->View().Center().y});
+    Press(FromTop(middle));
+    Move(FromTop(aim));
+    // The held object follows the pointer at its drag speed: let go once it has come to a stop.
+    const auto heldX = [] {
+        const auto held = Spawner::Instance ? Spawner::Instance->GetCurrent() : nullptr;
+        return held ? held->GetNode().Position().x : 0.f;
+    };
+    float last = heldX() + 1;
+    WaitUntil([&] { return std::exchange(last, heldX()) == last; }, 2);
+    Release();
+    if (BoxInspection::CanDrop()) throw Refused("The press was taken by something on the screen");
 }
 
-void Driver::Place(int /*level*/, engine::Vec2 /*world*/) {
-    throw Refused("There is no box to place into yet");
+void Driver::Place(int level, engine::Vec2 world) {
+    try {
+        BoxInspection::Place(level, world);
+    } catch (const std::exception& error) {
+        throw Refused(error.what());
+    }
+    Frame();
 }
 
 void Driver::SetAdsFill(bool fill) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SceneManager.h"
+#include "game/box/BoxInspection.h"
 
 namespace playtest {
 
@@ -12,7 +13,7 @@ nlohmann::json State(Driver& game) {
         {"controls", game.Controls()},
         {"texts", game.Texts()},
         {"ads", game.Ads()},
-        {"game", nullptr},
+        {"game", BoxInspection::Describe()},
     };
 }
 
