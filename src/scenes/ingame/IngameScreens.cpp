@@ -46,7 +46,11 @@ void AddIngameScreens(engine::Node& scene, const GameScreen& screen, const PlayF
 
     ShareScore& share = AddShareScore(scene, popups);
     AddPlayResult(scene, popups, field, share);
+    share.GetNode().SetAsLastSibling();  // it opens over the results
     AddGameplayTutorial(popups);
+    // The rating panel lives in the scene unless another scene's copy has come along; the later one
+    // gives way.
+    AddRatingPanel(scene);
     // Last, so that it stands above the pause popup that opens it.
     PrivacyPopup& privacy = AddPrivacyPopup(AddCanvas(scene, "PrivacyCanvas", kPopupsOrder + 5));
 

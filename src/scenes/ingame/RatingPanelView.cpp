@@ -5,6 +5,8 @@
 #include "scenes/ingame/IngameViews.h"
 #include "scenes/kit/Popups.h"
 
+using NQ::Rate::RateManager;
+
 namespace scenes {
 
 namespace {
@@ -14,7 +16,7 @@ constexpr engine::Vec2 kPanelSize{1000, 820};
 constexpr float kStarSide = 150;
 constexpr float kStarPitch = 172;
 
-void AddStars(engine::Node& panel, NQ::Rate::RateManager& rate) {
+void AddStars(engine::Node& panel, RateManager& rate) {
     engine::Node& row =
         AddRect(panel, "Stars", {{0, -kPanelHeader - 170}, {5 * kStarPitch, kStarSide}, kTop});
     rate.starRow = row.Get<engine::RectTransform>();
@@ -22,7 +24,7 @@ void AddStars(engine::Node& panel, NQ::Rate::RateManager& rate) {
         const float x = (float(i) - 2) * kStarPitch;
         engine::Image& star = AddIcon(row, "icons/star_empty", {{x, 0}, engine::Vec2(kStarSide)});
         star.raycastTarget = true;
-        MakeButton(star.GetNode(), ACTION(rate, NQ::Rate::RateManager, OnStarClick, i));
+        MakeButton(star.GetNode(), ACTION(rate, RateManager, OnStarClick, i));
         engine::Image& lit = AddIcon(star.GetNode(), "icons/star", {{0, 0}, engine::Vec2(kStarSide)});
         rate.starsOn.emplace_back(lit.GetNode());
     }
@@ -30,9 +32,10 @@ void AddStars(engine::Node& panel, NQ::Rate::RateManager& rate) {
 
 }  // namespace
 
-NQ::Rate::RateManager& AddRatingPanel(engine::Node& parent) {
+RateManager& AddRatingPanel(engine::Node& parent) {
     engine::Node& canvasNode = AddCanvas(parent, "RatingCanvas", kRatingOrder);
-    auto& rate = canvasNode.Add<NQ::Rate::RateManager>();
+    auto& rate = canvasNode.Add<RateManager>();
+    rate.isDontDestroyOnLoad = true;  // it may open just before the scene changes
     rate.canvas = canvasNode.Get<engine::Canvas>();
     auto& group = canvasNode.Add<engine::CanvasGroup>();
     group.alpha = 0;
@@ -61,12 +64,12 @@ NQ::Rate::RateManager& AddRatingPanel(engine::Node& parent) {
     rate.feedbackObj = feedback;
 
     rate.objSubmitGray = AddButton(panel.node, Tone::Grey, "Submit", {{0, 90}, {460, 130}, kBottom},
-                                   ACTION(rate, NQ::Rate::RateManager, HidePopup))
+                                   ACTION(rate, RateManager, HidePopup))
                              .node;
     rate.objSubmitGreen = AddButton(panel.node, Tone::Green, "Submit", {{0, 90}, {460, 130}, kBottom},
-                                    ACTION(rate, NQ::Rate::RateManager, HidePopup))
+                                    ACTION(rate, RateManager, HidePopup))
                               .node;
-    AddCloseButton(panel.node, ACTION(rate, NQ::Rate::RateManager, HidePopup));
+    AddCloseButton(panel.node, ACTION(rate, RateManager, HidePopup));
     rate.canvas->SetEnabled(false);
     return rate;
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "game/box/GameController.h"
+#include "game/box/Spawner.h"
+#include "support/GameTest.h"
+
+/// The game scene with its end-of-game screens, played through the pointer.
+class IngameTest : public GameTest {
+protected:
+    /// A player who has seen the lessons and closed the rating once, in a game without ads.
+    void StartGame();
+    /// The same player, through the splash and the consent form, so that the ads run.
+    void StartGameWithAds();
+
+    /// The game scene with the end-of-game screens, for as long as its own builder doesn't place
+    /// them. Call it after each launch.
+    static void UseIngameScreens();
+    /// The name under which that scene is known.
+    static constexpr char kGame[] = "IngameGame";
+
+    Spawner& TheSpawner() { return *Spawner::Instance; }
+    GameController& Game() { return *GameController::Instance; }
+    /// An object held still across the fail line, so that the box fails three seconds later.
+    DropObject& Block();
+    /// Blocks the line and waits for the revive popup.
+    void FailToRevive();
+    /// Waits until a tap could reach that control.
+    bool WaitFor(const std::string& control, double seconds = 10);
+    bool Shows(const std::string& text);
+};

@@ -1,0 +1,113 @@
+#include "engine/core/SceneManager.h"
+#include "engine/render/Picture.h"
+#include "game/ingame/IngameTest.h"
+#include "game/ingame/PlayResult.h"
+#include "platform/Platform.h"
+
+namespace {
+
+class Results : public IngameTest {
+protected:
+    PlayResult& Panel() { return The<PlayResult>(); }
+    /// Fails the game without its revive.
+    void EndGame() {
+        Player().secondChance = false;
+        Block();
+        ASSERT_TRUE(game->WaitUntil([&] { return Panel().IsShown(); }, 5));
+        game->Wait(0.5);  // faded in
+    }
+};
+
+TEST_F(Results, TheGameEndsWithItsScoreItsCoinsPaidOnceAndAPictureOfTheBox) {
+    StartGame();
+    Player().hightScore = 50;
+    GameManager::Instance->QuickSave();
+    StartGame();  // the panel reads the best score as the scene starts
+    Player().currentCoin = 100;
+    Game().point = 80;
+    Game().totalCoin = 17;
+    EndGame();
+    EXPECT_TRUE(Shows("80"));
+    EXPECT_TRUE(Shows("17"));
+    EXPECT_TRUE(Shows("New best!"));
+    EXPECT_EQ(Player().currentCoin, 117);
+    EXPECT_EQ(Player().hightScore, 80);
+    EXPECT_TRUE(GameTool::LoadUserData().isGameFailed);
+    EXPECT_EQ(Game().totalCoin, 0);
+
+    const auto png = platform::Store().LoadImage("Screenshot.png");
+    ASSERT_TRUE(png);
+    const auto picture = engine::Picture::DecodePng(*png);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 512);
+    EXPECT_EQ(picture->Height(), 512);
+
+    EXPECT_TRUE(game->CanTap("PlayResult.Replay"));
+    EXPECT_TRUE(game->CanTap("PlayResult.ReturnHome"));
+    EXPECT_TRUE(game->CanTap("PlayResult.Continue"));
+    EXPECT_TRUE(game->CanTap("PlayResult.ShareHightScore"));
+    EXPECT_FALSE(game->CanTap("PlayResult.OnFirstHome"));
+}
+
+TEST_F(Results, AScoreThatOnlyEqualsTheBestIsNoNewBest) {
+    StartGame();
+    Player().hightScore = 80;
+    GameManager::Instance->QuickSave();
+    StartGame();
+    Game().point = 80;
+    EndGame();
+    EXPECT_FALSE(Shows("New best!"));
+    EXPECT_EQ(Player().hightScore, 80);
+}
+
+TEST_F(Results, ANewcomerOnlyGoesHomeAndOpensTheWayForInterstitials) {
+    Launch();  // the rating has never been closed
+    UseIngameScreens();
+    StartAt(kGame);
+    game->Wait(1);
+    EndGame();
+    EXPECT_FALSE(game->CanTap("PlayResult.Replay"));
+    EXPECT_FALSE(game->CanTap("PlayResult.Continue"));
+    game->Tap("PlayResult.OnFirstHome");
+    EXPECT_FALSE(game->CanTap("PlayResult.OnFirstHome")) << "a fading panel takes no taps";
+    EXPECT_TRUE(platform::Store().Load("FirstTrigger", false));
+    EXPECT_FALSE(platform::Store().HasKey("InGameData"));
+    ASSERT_TRUE(game->WaitUntil([] { return engine::SceneManager::ActiveSceneName() == "Home"; }, 3));
+}
+
+TEST_F(Results, AContinueWithAdsOffThinsTheBoxAndIsOfferedOnce) {
+    StartGame();
+    GameManager::Instance->isAdsEnable = false;
+    for (int i = 0; i < 5; ++i) TheSpawner().Place(1 + i % 2, {-2.f + float(i), -2.8f});
+    EndGame();
+    const std::size_t before = TheSpawner().GetObjects().size();
+    game->Tap("PlayResult.Continue");
+    EXPECT_FALSE(Panel().IsShown());
+    EXPECT_FALSE(game->CanTap("PlayResult.Continue")) << "a fading panel takes no taps";
+    EXPECT_EQ(TheSpawner().GetObjects().size(), before - 4);
+    EXPECT_FALSE(Game().canContinue);
+    EXPECT_FALSE(Player().isGameFailed);
+
+    Game().totalCoin = 5;
+    const int coins = Player().currentCoin;
+    Block();
+    ASSERT_TRUE(game->WaitUntil([&] { return Panel().IsShown(); }, 8));
+    game->Wait(0.5);
+    EXPECT_FALSE(game->CanTap("PlayResult.Continue"));
+    EXPECT_EQ(Player().currentCoin, coins + 5) << "only the coins since the continue";
+}
+
+TEST_F(Results, ReplayStartsAFreshGameInAReloadedScene) {
+    StartGame();
+    Game().point = 40;
+    EndGame();
+    game->Tap("PlayResult.Replay");
+    EXPECT_FALSE(game->CanTap("PlayResult.Replay"));
+    game->Wait(1);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), kGame);
+    EXPECT_EQ(Game().point, 0);
+    EXPECT_TRUE(TheSpawner().GetObjects().empty());
+    EXPECT_FALSE(Player().isGameFailed);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include <filesystem>
+
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
+#include "game/ingame/IngameTest.h"
+#include "game/ingame/PlayResult.h"
+#include "game/ingame/ShareScore.h"
+#include "platform/Platform.h"
+#include "platform/Sharing.h"
+
+namespace {
+
+/// A gallery whose disk is full.
+class FullGallery : public platform::Gallery {
+public:
+    void SaveImage(const std::vector<std::uint8_t>&, const std::string&, const std::string&,
+                   engine::Callback<bool, const std::string&> done) override {
+        platform::Answer(done, false, std::string());
+    }
+};
+
+class Share : public IngameTest {
+protected:
+    void SetUp() override {
+        options.sandboxed = true;  // the gallery lies in the data folder
+        StartGame();
+        Game().point = 345;
+        Player().secondChance = false;
+        Block();
+        ASSERT_TRUE(game->WaitUntil([&] { return The<PlayResult>().IsShown(); }, 5));
+        game->Wait(0.5);
+    }
+    std::vector<std::filesystem::path> Pictures() {
+        std::vector<std::filesystem::path> found;
+        const auto album = folder / "Pictures" / "Tumblejar Captures";
+        if (!std::filesystem::exists(album)) return found;
+        for (const auto& entry : std::filesystem::directory_iterator(album)) found.push_back(entry.path());
+        return found;
+    }
+};
+
+TEST_F(Share, ASharedScoreCardIsARealPictureInTheGalleryAndOnTheSheet) {
+    game->Tap("PlayResult.ShareHightScore");
+    ASSERT_TRUE(WaitFor("Sheet.Close", 3)) << "no share sheet";
+    const auto pictures = Pictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].filename().string().rfind("Image_", 0), 0u);
+    EXPECT_EQ(pictures[0].filename().string().size(), std::string("Image_").size() + 36 + 4);
+    const auto picture = engine::Picture::LoadPng(pictures[0].string());
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->Width(), 512) << "the gallery keeps the full picture";
+    EXPECT_EQ(picture->Width(), picture->Height());
+    EXPECT_TRUE(platform::Store().Load("FirstTrigger", false));
+    EXPECT_TRUE(Shows("345")) << "the card shows the game's score";
+
+    game->Tap("Sheet.Close");
+    game->Wait(0.5);
+    game->Tap("ShareScore.ClosePopup");
+    game->Wait(0.5);
+    game->Tap("PlayResult.ShareHightScore");
+    ASSERT_TRUE(WaitFor("Sheet.Close", 3));
+    EXPECT_EQ(Pictures().size(), 2u) << "a second share keeps a second file";
+}
+
+TEST_F(Share, AGallerySaveThatFailsSharesNothingAndTheNextShareWorks) {
+    auto saved = platform::Get().gallery;
+    platform::Get().gallery = std::make_shared<FullGallery>();
+    game->Tap("PlayResult.ShareHightScore");
+    game->Wait(1);
+    EXPECT_FALSE(game->CanTap("Sheet.Close"));
+    EXPECT_FALSE(The<ShareScore>()._captureCamera->GetNode().IsActiveSelf()) << "the camera is off again";
+
+    platform::Get().gallery = saved;
+    game->Tap("ShareScore.ClosePopup");
+    game->Wait(0.5);
+    game->Tap("PlayResult.ShareHightScore");
+    EXPECT_TRUE(WaitFor("Sheet.Close", 3));
+    EXPECT_EQ(Pictures().size(), 1u);
+}
+
+}  // namespace
