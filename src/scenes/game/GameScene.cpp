@@ -140,8 +140,8 @@ void AddCombo(GameScreen& screen) {
     combo.holder = holder;
     combo.comboTexts = {ComboLabel("Good!", kWhite, 64), ComboLabel("Great!", kAmber, 70),
                         ComboLabel("Amazing!", kCoral, 76), ComboLabel("x5", kAmber, 84)};
-    engine::Text& bonus =
-        AddLabel(screen.canvas, "", {{0, -GameScreen::kTopBar - 50}, {700, 80}, kTop}, Outlined(56, kAmber));
+    // High in the glass, clear of the cloud and the held object, and above where a pile usually stands.
+    engine::Text& bonus = AddLabel(screen.canvas, "", {{0, 330}, {800, 90}, kCenter}, Outlined(64, kAmber));
     combo.comboPointText = bonus;
 }
 

@@ -4,6 +4,7 @@
 #include "game/box/display/ComboCounter.h"
 #include "game/box/display/NumberCounter.h"
 #include "game/box/display/TargetDisplay.h"
+#include "game/foundation/fitting/IconResize.h"
 
 namespace {
 
@@ -80,6 +81,73 @@ TEST_F(Hud, TheNextObjectShowsWhatTheSpawnerWillHandOut) {
     TheSpawner().ResetGame();
     game->Wait(4);
     EXPECT_EQ(TargetDisplay::Instance->ShownLevel(), TheSpawner().nextObjectData->level);
+}
+
+}  // namespace
+
+namespace {
+
+class NextObject : public Hud {
+protected:
+    TargetDisplay& Display() { return *TargetDisplay::Instance; }
+    std::string Picture() { return Display().targetImage->image->sprite.Name(); }
+    static std::string PictureOf(int level) {
+        return ObjectCatalog::SelectedTheme().Level(level).sprite.Name();
+    }
+};
+
+TEST_F(NextObject, TheResetShowsTheLevelAfterTheReachedOneAtOnceThenTheReachedOne) {
+    const std::pair<int, int> reachedToFirst[] = {{7, 8}, {11, 11}, {1, 5}, {3, 5}};
+    for (const auto& [reached, first] : reachedToFirst) {
+        Game().currentLevel = reached;
+        Display().ResetTarget();
+        EXPECT_EQ(Picture(), PictureOf(first)) << "reached " << reached;
+        game->Wait(0.8);
+        EXPECT_EQ(Picture(), PictureOf(reached)) << "reached " << reached;
+    }
+}
+
+TEST_F(NextObject, TheUnlockListRecordsEachNewLevelOnce) {
+    EXPECT_TRUE(Display().GetTargetReachedList().empty());
+    Display().OpenUnlockPopup(3);
+    EXPECT_TRUE(Display().GetTargetReachedList().empty());
+    Display().OpenUnlockPopup(6);
+    Display().OpenUnlockPopup(6);
+    Display().OpenUnlockPopup(7);
+    const auto reached = Display().GetTargetReachedList();
+    ASSERT_EQ(reached.size(), 2u);
+    EXPECT_EQ(reached[0]->level, 6);
+    EXPECT_EQ(reached[1]->level, 7);
+}
+
+TEST_F(NextObject, AMergeOfTheHighestLevelAfterTheFailOpensNothingAndKeepsTheInput) {
+    Game().isGameOver = true;
+    const float floor = Inside().min.y;
+    Place(11, {0, floor + 1.6f});
+    Place(11, {0, floor + 4.8f});
+    game->Wait(2);
+    EXPECT_TRUE(Objects().empty());
+    EXPECT_FALSE(Display().isOpening);
+    EXPECT_TRUE(Input()._isMoveEnable);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NextObject, WithoutAPopupTheHighestMergeClearsTheBoxAndTheGameGoesOn) {
+    const float floor = Inside().min.y;
+    Place(11, {0, floor + 1.6f});
+    Place(11, {0, floor + 4.8f});
+    Place(2, {-2.3f, floor + 0.4f});
+    ASSERT_TRUE(game->WaitUntil([&] { return Display().isOpening; }, 2));
+    EXPECT_FALSE(Input()._isMoveEnable);
+    game->Wait(4);
+    EXPECT_TRUE(Objects().empty());
+    EXPECT_TRUE(Input()._isMoveEnable);
+    EXPECT_EQ(Game().currentLevel, 1);
+    EXPECT_EQ(Game().totalCoin, 22 + 2);
+    EXPECT_TRUE(BoxInspection::DropAt(0));
 }
 
 }  // namespace
