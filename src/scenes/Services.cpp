@@ -27,15 +27,17 @@ namespace {
 /// Above every scene's canvases, below the desktop's own overlay.
 constexpr int kServicesCanvasOrder = 900;
 
-/// A strip under the top edge while there is no network. Only its button takes a tap, so the game
-/// goes on under it.
+/// A strip just under the screens' top bars while there is no network. Only its button takes a tap,
+/// so the game goes on under it and the top bars' buttons stay free.
 void AddNoInternetBar(engine::Node& canvas) {
+    constexpr float kBelowTopBars = 220;
+    constexpr engine::Vec2 kBar{1040, 110};
     auto& panel = AddStretched(canvas, "PanelNoInternet").Add<PanelNoInternet>();
-    engine::Node& bar = AddRect(panel.GetNode(), "Content", {{0, -70}, {1040, 130}, kTop});
-    AddImage(bar, "ui/pill", {{0, 0}, {1040, 130}});
-    AddIcon(bar, "icons/no_internet", {{-440, 0}, {100, 100}});
-    AddLabel(bar, "No internet connection", {{-70, 0}, {560, 90}}, Outlined(kBodyText));
-    const StyledButton settings = AddButton(bar, Tone::Blue, "Settings", {{370, 0}, {260, 120}},
+    engine::Node& bar = AddRect(panel.GetNode(), "Content", {{0, -kBelowTopBars - kBar.y / 2}, kBar, kTop});
+    AddImage(bar, "ui/pill", {{0, 0}, kBar});
+    AddIcon(bar, "icons/no_internet", {{-450, 0}, {90, 90}});
+    AddLabel(bar, "No internet connection", {{-80, 0}, {560, 80}}, Outlined(kBodyText));
+    const StyledButton settings = AddButton(bar, Tone::Blue, "Settings", {{380, 0}, {250, 120}},
                                             ACTION(panel, PanelNoInternet, OnBtnOkClicked));
     bar.SetActive(false);
     panel._content = &bar;

@@ -16,6 +16,8 @@ public:
     enum TypeAds { Banner = 1, Inters = 2, Rewarded = 4, Mrec = 8 };
 
     static inline engine::Ref<AdsManager> Instance;
+    /// For a screen that wants to know when an interstitial of a series is about to show; none raises it.
+    static inline engine::Event<bool> OnPrepareShowLoopIntersAds;
 
     int _typeAds = 0;  ///< The `TypeAds` that are set up once the mediation service is ready.
     bool _isShowBannerOnLoad = false;

@@ -23,7 +23,7 @@ TEST_F(Panels, TheNoInternetBarFollowsTheNetworkAndLetsPlayGoOn) {
     Start([](engine::Node& scene) {
         // A control of the game where the bar would lie.
         engine::Node& canvas = scenes::AddCanvas(scene, "Canvas");
-        scenes::AddButton(canvas, scenes::Tone::Blue, "Top", {{-300, -70}, {200, 120}, scenes::kTop},
+        scenes::AddButton(canvas, scenes::Tone::Blue, "Top", {{-300, -275}, {200, 120}, scenes::kTop},
                           {"Game.TopLeft", {}});
     });
     EXPECT_FALSE(PanelNoInternet::Instance->IsShown());
