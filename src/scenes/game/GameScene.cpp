@@ -17,6 +17,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/game/GameLayers.h"
 #include "scenes/game/ObjectTemplates.h"
+#include "scenes/ingame/IngameViews.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Widgets.h"
 
@@ -189,6 +190,7 @@ void BuildGameScene(engine::Node& scene) {
     AddNextObject(screen);
     AddCombo(screen);
     AddPreview(screen, field, cloud, AddLevelStrip(screen));
+    AddIngameScreens(scene, screen, field);
 }
 
 }  // namespace scenes
