@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/foundation/SceneNames.h"
+#include "game/home/ranking/DataContainer.h"
 #include "game/player/GameManager.h"
 
 namespace scenes {
@@ -14,6 +15,7 @@ void RegisterScenes() {
 
 void AddRunManagers(engine::Node& scene) {
     scene.AddChild("GameManager").Add<GameManager>().isDontDestroyOnLoad = true;
+    scene.AddChild("DataContainer").Add<DataContainer>().isDontDestroyOnLoad = true;
 }
 
 }  // namespace scenes
