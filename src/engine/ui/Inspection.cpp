@@ -43,7 +43,10 @@ void Probe(ControlInfo& info) {
     if (!StateOf(node, state, clips)) return;
     if (node.GetInParent<Canvas>()->RootCanvas().GetMode() != Canvas::Mode::Screen) return;
     if (state.alpha <= 0.01f || !state.interactable || !state.blocksRaycasts || state.closing) return;
-    if (const auto* control = node.Get<Selectable>(); control && !control->IsInteractable()) return;
+    if (const auto* control = node.Get<Selectable>();
+        control && (!control->IsActiveAndEnabled() || !control->IsInteractable())) {
+        return;
+    }
     const auto* rect = node.Get<RectTransform>();
     if (!rect) return;
     const Rect area = OpenArea(*rect, state, clips);

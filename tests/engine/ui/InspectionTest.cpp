@@ -28,6 +28,7 @@ TEST_F(Inspection, ReportsCoveredHiddenClippedAndSwitchedOffControlsAsUnreachabl
     AddControl("Open", {0, -500});
     Button& off = AddControl("Off", {-300, -800});
     off.interactable = false;
+    AddControl("Disabled", {-300, -300}).SetEnabled(false);
     Node& hidden = AddRect("Hidden", {300, -800}, {300, 200});
     hidden.Add<CanvasGroup>().alpha = 0;
     AddControl("InHidden", {0, 0}, &hidden);
@@ -42,8 +43,9 @@ TEST_F(Inspection, ReportsCoveredHiddenClippedAndSwitchedOffControlsAsUnreachabl
     Run();
 
     const auto all = AllControls();
-    EXPECT_EQ(all.size(), 7u);
-    for (const char* name : {"Test.Covered", "Test.Off", "Test.InHidden", "Test.Clipped", "Test.Inactive"}) {
+    EXPECT_EQ(all.size(), 8u);
+    for (const char* name :
+         {"Test.Covered", "Test.Off", "Test.Disabled", "Test.InHidden", "Test.Clipped", "Test.Inactive"}) {
         ASSERT_TRUE(Info(all, name)) << name;
         EXPECT_FALSE(Info(all, name)->reachable) << name;
     }
