@@ -14,15 +14,15 @@ namespace {
 
 constexpr engine::Vec2 kPanelSize{940, 1460};
 constexpr float kPicture = 560;
-/// The square of the box that the picture shows, in the glass's units, centred a little low, where
-/// the objects lie.
+/// The square of the box that the picture shows, in world units: the glass's foot and the pile on it,
+/// however tall the screen makes the glass.
 constexpr float kCaptureSide = 7.6f;
-constexpr engine::Vec2 kCaptureCentre{0, -0.2f};
+constexpr engine::Vec2 kCaptureCentre{0, kCaptureSide / 2 - 0.35f};
 
-/// The camera that takes the box's picture, hung from the glass so that it looks at the box wherever
-/// the layout puts it. It stays off between pictures.
+/// The camera that takes the box's picture, hung from the top of the ground that the glass stands on,
+/// so that it follows the layout. It stays off between pictures.
 engine::Camera& AddCaptureCamera(const PlayField& field, PlayResult& result) {
-    engine::Node& centre = field.glass.AddChild("CaptureCentre");
+    engine::Node& centre = field.topGround.AddChild("CaptureCentre");
     centre.SetLocalPosition(kCaptureCentre);
     auto& camera = centre.AddChild("CaptureCamera").Add<engine::Camera>();
     camera.captureOnly = true;

@@ -14,6 +14,8 @@ namespace {
 constexpr int kRatingOrder = engine::Canvas::kDefaultOrder + 50;  ///< Above every screen's popups.
 constexpr engine::Vec2 kPanelSize{1000, 820};
 constexpr float kStarSide = 150;
+constexpr float kBannerStrip = 170;
+constexpr float kContainerHeight = kPanelSize.y + kBannerStrip + 120;
 constexpr float kStarPitch = 172;
 
 void AddStars(engine::Node& panel, RateManager& rate) {
@@ -46,12 +48,13 @@ RateManager& AddRatingPanel(engine::Node& parent) {
     backdropButton.sinks = false;
     rate.btnBackdrop = backdropButton;
 
-    // The panel rests at the bottom; hidden, it lies `panelHeight` below.
-    engine::Node& container =
-        AddRect(canvasNode, "Container", {{0, kPanelSize.y / 2 + 200}, kPanelSize, kBottom});
+    // The panel rests above the banner's strip at the bottom; hidden, it lies `panelHeight` lower.
+    engine::Node& container = AddRect(canvasNode, "Container", {{0, 0}, {1080, kContainerHeight}, kBottom});
+    container.Get<engine::RectTransform>()->SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
     rate.container = container.Get<engine::RectTransform>();
-    rate.panelHeight = kPanelSize.y + 400;
-    const Panel panel = AddPanel(container, "Enjoying the game?", {{0, 0}, kPanelSize});
+    rate.panelHeight = kContainerHeight;
+    const Panel panel = AddPanel(container, "Enjoying the game?",
+                                 {{0, kBannerStrip + kPanelSize.y / 2 + 40}, kPanelSize, kBottom});
     rate.titleObject = AddLabel(panel.node, "Tap a star to rate us",
                                 {{0, -kPanelHeader - 30}, {860, 70}, kTop}, Ink(kBodyText))
                            .GetNode();

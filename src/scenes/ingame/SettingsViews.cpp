@@ -70,7 +70,8 @@ engine::Popup& BuildSettings(engine::Node& root, const engine::Ref<PrivacyPopup>
     auto& popup = root.Add<engine::Popup>();
     auto& settings = root.Add<SettingPopup>();
     settings.popup = popup;
-    const Panel panel = DressPopup(popup, "Settings", {{0, 200}, {900, 960}});
+    // Without the way to the privacy note the panel ends below the switches.
+    const Panel panel = DressPopup(popup, "Settings", {{0, 200}, {900, privacy ? 960.f : 800.f}});
     DressSettings(settings, panel, privacy);
     return popup;
 }

@@ -10,7 +10,7 @@ namespace scenes {
 
 namespace {
 
-constexpr engine::Vec2 kPanelSize{960, 1220};
+constexpr engine::Vec2 kPanelSize{960, 1100};
 constexpr float kRing = 780;
 constexpr float kRadius = 300;
 constexpr float kItemSide = 150;
@@ -38,7 +38,7 @@ engine::Popup& BuildTargetCircle(engine::Node& root) {
         circle.themeDatas.push_back(&theme);
     const Panel panel = DressPopup(popup, "All levels", {{0, 180}, kPanelSize});
 
-    engine::Node& ring = AddRect(panel.node, "Ring", {{0, -40}, engine::Vec2(kRing)});
+    engine::Node& ring = AddRect(panel.node, "Ring", {{0, -20}, engine::Vec2(kRing)});
     AddImage(ring, "ui/circle", {{0, 0}, engine::Vec2(kRing)}).color = kWhite.WithAlpha(0.6f);
     engine::Image& fill = AddImage(ring, "ui/circle", {{0, 0}, engine::Vec2(kRing)});
     fill.color = kBlue.WithAlpha(0.35f);
@@ -56,8 +56,8 @@ engine::Popup& BuildTargetCircle(engine::Node& root) {
     engine::Image& arrow = AddIcon(holder, "icons/arrow", {{0, kRadius}, {90, 90}});
     circle.arrow = arrow.GetNode().Get<engine::RectTransform>();
 
-    AddLabel(ring, "NEXT GOAL", {{0, 120}, {300, 50}}, Ink(kSmallText));
-    engine::Image& target = AddIcon(ring, "", {{0, -20}, {200, 200}});
+    AddLabel(ring, "NEXT GOAL", {{0, 150}, {300, 50}}, Ink(kSmallText));
+    engine::Image& target = AddIcon(ring, "", {{0, -30}, {200, 200}});
     auto& targetIcon = target.GetNode().Add<IconResize>();
     targetIcon.image = target;
     circle.targetIcon = targetIcon;

@@ -19,7 +19,7 @@ engine::Popup& BuildUnlockMaxPopup(engine::Node& root) {
              {{0, -kPanelHeader - 40}, {kPanelSize.x - 120, 80}, kTop}, Ink(kTitleText * 0.75f));
     AddRays(panel.node, {{0, 40}, {560, 560}});
     AddIcon(panel.node, "icons/coins_chest", {{0, 60}, {340, 340}});
-    engine::Node& amount = AddImage(panel.node, "ui/pill", {{0, 330}, {420, 110}, kBottom}).GetNode();
+    engine::Node& amount = AddImage(panel.node, "ui/pill", {{0, 360}, {420, 110}, kBottom}).GetNode();
     AddIcon(amount, "icons/coin", {{-130, 0}, {80, 80}});
     reward.valueText = AddLabel(amount, "1000", {{40, 0}, {260, 96}}, Outlined(72, kAmber));
     AddLabel(panel.node, "The jar will be emptied for a fresh start",

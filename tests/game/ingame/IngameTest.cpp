@@ -5,40 +5,17 @@
 #include "engine/core/SceneManager.h"
 #include "game/box/Lines.h"
 #include "platform/Platform.h"
-#include "scenes/game/GameScene.h"
-#include "scenes/ingame/IngameViews.h"
-
-void IngameTest::UseIngameScreens() {
-    engine::SceneManager::Register(kGame, [](engine::Node& scene) {
-        scenes::BuildGameScene(scene);
-        if (scene.Find("IngamePopups")) return;
-        engine::Node& canvas = *scene.Find("GameCanvas");
-        const scenes::GameScreen screen{canvas, *canvas.Find("TopBar"), *canvas.Find("BoosterRow"),
-                                        *canvas.Find("LevelStrip")};
-        engine::Node& holder = *scene.Find("GameHolder");
-        const scenes::PlayField field{holder,
-                                      *holder.Find("Ground"),
-                                      *holder.Find("TopGround"),
-                                      *holder.Find("Glass"),
-                                      *holder.Find("TopGlass"),
-                                      *holder.Find("BottomGlass"),
-                                      *holder.Find("SpawnPos")};
-        scenes::AddIngameScreens(scene, screen, field);
-    });
-}
 
 void IngameTest::StartGame() {
     LaunchAsRegular();
     platform::Store().Save("RateManager_IsRated", 1);
-    UseIngameScreens();
-    StartAt(kGame);
+    StartAt("Game");
     game->Wait(1);
 }
 
 void IngameTest::StartGameWithAds() {
     LaunchAsRegular();
     platform::Store().Save("RateManager_IsRated", 1);
-    UseIngameScreens();
     StartFromBoot();
     // The consent form comes at the first start, and the app-open ad before the home screen.
     ASSERT_TRUE(game->WaitUntil(
@@ -50,8 +27,8 @@ void IngameTest::StartGameWithAds() {
         30));
     game->Wait(2);  // the ads load
     while (game->CanTap("Ad.Close")) game->Tap("Ad.Close");
-    engine::SceneManager::LoadScene(kGame);
-    ASSERT_TRUE(game->WaitUntil([] { return engine::SceneManager::ActiveSceneName() == kGame; }, 5));
+    engine::SceneManager::LoadScene("Game");
+    ASSERT_TRUE(game->WaitUntil([] { return engine::SceneManager::ActiveSceneName() == "Game"; }, 5));
     game->Wait(1.5);
 }
 

@@ -14,12 +14,6 @@ protected:
     /// The same player, through the splash and the consent form, so that the ads run.
     void StartGameWithAds();
 
-    /// The game scene with the end-of-game screens, for as long as its own builder doesn't place
-    /// them. Call it after each launch.
-    static void UseIngameScreens();
-    /// The name under which that scene is known.
-    static constexpr char kGame[] = "IngameGame";
-
     Spawner& TheSpawner() { return *Spawner::Instance; }
     GameController& Game() { return *GameController::Instance; }
     /// An object held still across the fail line, so that the box fails three seconds later.

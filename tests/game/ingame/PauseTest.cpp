@@ -32,16 +32,15 @@ TEST_F(Pause, HomeKeepsTheGameForTheHomeScreen) {
 
 TEST_F(Pause, TheFirstReplayEverAsksForARatingAndLaterOnesDoNot) {
     Launch();
-    UseIngameScreens();
     platform::Store().Save("FirstRating", true);
-    StartAt(kGame);
+    StartAt("Game");
     game->Wait(1);
     OpenPause();
     game->Tap("SettingPopupIngame.Replay");
     EXPECT_TRUE(platform::Store().Load("EndHomeTurtorial", false));
     EXPECT_TRUE(WaitFor("RateManager.HidePopup", 2)) << "the rating panel";
     game->Tap("RateManager.HidePopup");
-    ASSERT_TRUE(InScene(kGame));
+    ASSERT_TRUE(InScene("Game"));
     game->Wait(1);
     OpenPause();
     game->Tap("SettingPopupIngame.Replay");
@@ -64,17 +63,16 @@ TEST_F(Pause, ReplayStartsAFreshGameAlsoAcrossAnInterstitialOrAQuitDuringIt) {
         if (quitDuringAd) {
             Quit();
             Launch();
-            UseIngameScreens();
             EXPECT_FALSE(platform::Store().HasKey("InGameData"));
             EXPECT_EQ(GameTool::LoadUserData().currentPoint, 0);
-            StartAt(kGame);
+            StartAt("Game");
             game->Wait(1);
         } else {
             game->Wait(6);
             game->Tap("Ad.Close");
             game->Wait(1.5);
         }
-        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), kGame);
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Game");
         EXPECT_TRUE(TheSpawner().GetObjects().empty());
         EXPECT_EQ(Game().point, 0);
     }

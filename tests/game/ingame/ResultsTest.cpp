@@ -62,8 +62,7 @@ TEST_F(Results, AScoreThatOnlyEqualsTheBestIsNoNewBest) {
 
 TEST_F(Results, ANewcomerOnlyGoesHomeAndOpensTheWayForInterstitials) {
     Launch();  // the rating has never been closed
-    UseIngameScreens();
-    StartAt(kGame);
+    StartAt("Game");
     game->Wait(1);
     EndGame();
     EXPECT_FALSE(game->CanTap("PlayResult.Replay"));
@@ -104,7 +103,7 @@ TEST_F(Results, ReplayStartsAFreshGameInAReloadedScene) {
     game->Tap("PlayResult.Replay");
     EXPECT_FALSE(game->CanTap("PlayResult.Replay"));
     game->Wait(1);
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), kGame);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Game");
     EXPECT_EQ(Game().point, 0);
     EXPECT_TRUE(TheSpawner().GetObjects().empty());
     EXPECT_FALSE(Player().isGameFailed);
