@@ -1,12 +1,37 @@
-#include "engine/core/SceneManager.h"
-#include "game/foundation/SceneNames.h"
+#include "engine/render/Camera.h"
+#include "game/home/flags/FlagPopup.h"
+#include "game/player/GameManager.h"
 #include "scenes/Scenes.h"
+#include "scenes/home/HomeScreen.h"
+#include "scenes/kit/Widgets.h"
 
 namespace scenes {
+namespace {
 
-// Until the home screen stands, coming home starts the next game.
-void BuildHomeScene(engine::Node& /*scene*/) {
-    engine::SceneManager::LoadScene(kGameScene);
+/// World units are a hundredth of the canvas's, so that a flying coin's scatter reads in metres.
+constexpr float kCameraHalfHeight = 9.6f;
+
+}  // namespace
+
+void BuildHomeScene(engine::Node& scene) {
+    // Started here directly, as tests and tools may, the run's managers are made first.
+    if (!GameManager::Instance) AddRunManagers(scene);
+    auto& camera = scene.AddChild("Main Camera").Add<engine::Camera>();
+    camera.orthographicSize = kCameraHalfHeight;
+    camera.backgroundColor = kInk;
+
+    HomeScreen home{AddCanvas(scene, "HomeCanvas"),
+                    AddCanvas(scene, "PopupCanvas", engine::Canvas::kDefaultOrder + 10)};
+    AddHomeBackground(home);
+    AddWallet(home);
+    ShopController& shop = AddShop(home);
+    DailySpinPopup& wheel = AddWheel(home);
+    DailyRewardManager& daily = AddDailyReward(home);
+    FlagPopup& flags = AddFlagPicker(home);
+    RankingPopup& ranking = AddRanking(home, flags);
+    flags.GetNode().SetAsLastSibling();  // it opens over the leaderboard
+    NewGamePopup& newGame = AddNewGamePopup(home);
+    AddHomeMain(home, shop, daily, wheel, ranking, newGame);
 }
 
 }  // namespace scenes
