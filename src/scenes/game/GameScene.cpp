@@ -15,6 +15,7 @@
 #include "game/foundation/fitting/IconResize.h"
 #include "game/player/GameManager.h"
 #include "scenes/Scenes.h"
+#include "scenes/debug/DebugTools.h"
 #include "scenes/game/GameLayers.h"
 #include "scenes/game/ObjectTemplates.h"
 #include "scenes/ingame/IngameViews.h"
@@ -191,6 +192,7 @@ void BuildGameScene(engine::Node& scene) {
     AddCombo(screen);
     AddPreview(screen, field, cloud, AddLevelStrip(screen));
     AddIngameScreens(scene, screen, field);
+    AddDebugTools(scene);
 }
 
 }  // namespace scenes
