@@ -46,7 +46,8 @@ PlayResult& AddPlayResult(engine::Node& scene, engine::Node& popups, const PlayF
                           ShareScore& share);
 Tutorial::Tutorial_Gameplay& AddGameplayTutorial(engine::Node& popups);
 
-/// The rating panel, on a canvas of its own above everything: for the services, which keep it.
+/// The rating panel, on a canvas of its own above everything, with the runner of the store's review
+/// that the maker's star page asks for. Both survive scene changes; a later copy gives way.
 NQ::Rate::RateManager& AddRatingPanel(engine::Node& parent);
 
 // Built and ready, and placed in no scene.

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/popups/InGameReviewManager.h"
 #include "game/popups/RateManager.h"
 #include "scenes/ingame/IngameViews.h"
 #include "scenes/kit/Popups.h"
@@ -38,6 +39,7 @@ RateManager& AddRatingPanel(engine::Node& parent) {
     engine::Node& canvasNode = AddCanvas(parent, "RatingCanvas", kRatingOrder);
     auto& rate = canvasNode.Add<RateManager>();
     rate.isDontDestroyOnLoad = true;  // it may open just before the scene changes
+    canvasNode.AddChild("InGameReviewManager").Add<InGameReviewManager>().isDontDestroyOnLoad = true;
     rate.canvas = canvasNode.Get<engine::Canvas>();
     auto& group = canvasNode.Add<engine::CanvasGroup>();
     group.alpha = 0;

@@ -57,6 +57,17 @@ ShareScore& AddShareScore(engine::Node& scene, engine::Node& popups) {
     AddLabel(panel.node, "Your score card is ready to share", {{0, 140}, {780, 80}, kBottom},
              Paragraph(kBodyText));
     AddCloseButton(panel.node, ACTION(share, ShareScore, ClosePopup));
+
+    // The notice that the picture is kept, over the popup's middle.
+    engine::Node& notice = AddRect(panel.node, "Saved", {{0, 60}, {640, 130}});
+    AddImage(notice, "ui/pill", {{0, 0}, {640, 130}});
+    AddIcon(notice, "icons/check", {{-230, 0}, {80, 80}});
+    AddLabel(notice, "Saved to your gallery", {{40, 0}, {480, 90}}, Outlined(kBodyText));
+    auto& noticeGroup = notice.Add<engine::CanvasGroup>();
+    noticeGroup.alpha = 0;
+    noticeGroup.blocksRaycasts = false;
+    notice.SetActive(false);
+    share.successCanvas = noticeGroup;
     return share;
 }
 

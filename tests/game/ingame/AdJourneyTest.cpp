@@ -81,4 +81,21 @@ TEST_F(AdJourney, EachReviveByAdGrantsItsBoosterAndUsesIt) {
     }
 }
 
+TEST_F(AdJourney, ARewardThatComesAfterThePopupHasClosedRevivesNothing) {
+    StartGameWithAds();
+    Player().bombCount = 0;
+    FailToRevive();
+    game->Tap("RevivePopup.GetBomb");
+    ASSERT_TRUE(WaitFor("Ad.Close", 5)) << "no rewarded ad";
+    The<RevivePopup>().ClosePopup();  // gone by the time the reward arrives
+    int revives = 0;
+    GameController::OnRevive.Subscribe(&Game(), [&revives] { ++revives; });
+    game->Wait(6);
+    game->Tap("Ad.Close");
+    game->Wait(1);
+    EXPECT_EQ(revives, 0);
+    EXPECT_EQ(Player().bombCount, 0);
+    EXPECT_NE(TheSpawner().GetCurrent()->GetNode().name, "Bomb");
+}
+
 }  // namespace
