@@ -154,4 +154,21 @@ TEST_F(CheatTools, TheFrameCounterShowsTheRateOnceAPollingTime) {
     engine::Time::SetScale(1);
 }
 
+TEST_F(CheatTools, InTheGameTheyHideTheWholeInterfaceAndKeepThemselves) {
+    UseSettings(R"({"developer": true})");
+    StartAt("Game");
+    game->Frame();
+    const auto& hidden = The<CheatHideUI>().listUIElements;
+    ASSERT_FALSE(hidden.empty());
+    The<CheatManager>().HideUI();
+    for (const auto& element : hidden) EXPECT_FALSE(element->IsActiveSelf()) << element->name;
+    EXPECT_TRUE(The<CheatManager>().GetNode().IsActiveInHierarchy()) << "the popup itself stays";
+    The<CheatManager>().ShowUI();
+    for (const auto& element : hidden) EXPECT_TRUE(element->IsActiveSelf()) << element->name;
+
+    engine::SceneManager::LoadScene("Game");
+    game->Wait(0.5);
+    EXPECT_EQ(engine::SceneManager::FindAll<CheatManager>().size(), 1u) << "one popup a run";
+}
+
 }  // namespace
