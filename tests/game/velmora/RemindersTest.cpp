@@ -22,8 +22,18 @@ public:
     using DesktopNotifications::DesktopNotifications;
 
     std::optional<PostedNotification> LaunchNotification() const override { return launch; }
+    void RegisterChannel(const platform::NotificationChannel& channel) override {
+        ++registrations;
+        DesktopNotifications::RegisterChannel(channel);
+    }
+    void RequestPermission(engine::Callback<Permission> done) override {
+        ++permissionRequests;
+        DesktopNotifications::RequestPermission(std::move(done));
+    }
 
     std::optional<PostedNotification> launch;
+    int registrations = 0;
+    int permissionRequests = 0;
 };
 
 class Reminders : public GameTest {
@@ -183,6 +193,24 @@ TEST_F(Reminders, AStartThroughANotificationSchedulesNothingOnce) {
 
     Velmora::NotificationHandler::NotificationInitialize();
     EXPECT_EQ(On(Velmora::NotificationHandler::_Channel_Id).size(), 1u) << "that launch is handled now";
+}
+
+TEST_F(Reminders, TheHelperRegistersItsChannelOnceAndAsksForPermissionEachTime) {
+    LaunchAt("2030-05-10T09:00:00");
+    StartWith();
+    NotificationHelper& helper = *NotificationHelper::Instance;
+    helper.Initialize(false);
+    helper.Initialize(false);
+    EXPECT_EQ(store->registrations, 1);
+    EXPECT_EQ(store->permissionRequests, 2);
+
+    std::optional<NotificationHelper::Permission> answer;
+    helper.RequestPermision(
+        {&helper, [&](NotificationHelper::Permission permission) { answer = permission; }});
+    EXPECT_FALSE(answer) << "the answer comes in a later frame";
+    game->Wait(0.1);
+    EXPECT_EQ(answer, NotificationHelper::Permission::Allowed);
+    EXPECT_TRUE(helper.IsPermissionGranted());
 }
 
 TEST_F(Reminders, TheScheduleSurvivesARestartOfTheStore) {
