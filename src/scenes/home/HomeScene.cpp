@@ -2,8 +2,10 @@
 #include "game/home/flags/FlagPopup.h"
 #include "game/player/GameManager.h"
 #include "scenes/Scenes.h"
+#include "scenes/debug/DebugTools.h"
 #include "scenes/home/HomeScreen.h"
 #include "scenes/kit/Widgets.h"
+#include "scenes/velmora/SdkManagers.h"
 
 namespace scenes {
 namespace {
@@ -16,6 +18,7 @@ constexpr float kCameraHalfHeight = 9.6f;
 void BuildHomeScene(engine::Node& scene) {
     // Started here directly, as tests and tools may, the run's managers are made first.
     if (!GameManager::Instance) AddRunManagers(scene);
+    AddSdkManagers(scene);  // first, so that its blocking probe runs behind the splash's last picture
     auto& camera = scene.AddChild("Main Camera").Add<engine::Camera>();
     camera.orthographicSize = kCameraHalfHeight;
     camera.backgroundColor = kInk;
@@ -32,6 +35,7 @@ void BuildHomeScene(engine::Node& scene) {
     flags.GetNode().SetAsLastSibling();  // it opens over the leaderboard
     NewGamePopup& newGame = AddNewGamePopup(home);
     AddHomeMain(home, shop, daily, wheel, ranking, newGame);
+    AddDebugTools(scene);
 }
 
 }  // namespace scenes
