@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/SpriteSwapper.h"
 #include "engine/ui/Text.h"
+#include "game/popups/TutorialHandClick.h"
 #include "game/popups/Tutorial_Gameplay.h"
 #include "game/popups/Tutorial_Home.h"
 #include "scenes/ingame/IngameViews.h"
@@ -23,6 +28,26 @@ Tutorial::Tutorial_Gameplay& AddGameplayTutorial(engine::Node& popups) {
     return lesson;
 }
 
+namespace {
+
+/// The pointing hand's two moves: a slow bob while it waits, and a press into the button.
+void AddHandTaps(engine::Image& hand) {
+    engine::Node& node = hand.GetNode();
+    auto& animator = node.Add<engine::Animator>();
+    animator.AddState("clickIdle", [&node](float seconds) {
+        node.SetLocalScale(1 + 0.05f * std::sin(seconds * 2 * engine::kPi));
+    });
+    animator.AddState("click", [&node](float seconds) {
+        const float press = std::min(seconds / 0.3f, 1.f);
+        node.SetLocalScale(1 - 0.15f * std::sin(press * engine::kPi));
+    });
+    auto& taps = node.Add<Tutorial::TutorialHandClick>();
+    taps.clickFX = animator;
+    taps.hand = hand;
+}
+
+}  // namespace
+
 void AddHomeTutorial(engine::Node& canvas, engine::Node& newGameButton, engine::Node& statScore,
                      engine::Node& logo, engine::Node& playButton, engine::Text& playText) {
     auto& lesson = canvas.AddChild("TutorialHome").Add<Tutorial::Tutorial_Home>();
@@ -37,7 +62,10 @@ void AddHomeTutorial(engine::Node& canvas, engine::Node& newGameButton, engine::
     dim.cutout = hole;
     lesson.unmask = hole;
     lesson.newGameBtn = newGameButton.Get<engine::RectTransform>();
-    lesson.handTap = AddIcon(panel, "ui/hand", {{0, 0}, {200, 200}}).GetNode();
+    engine::Image& hand = AddIcon(panel, "ui/hand", {{0, 0}, {200, 200}});
+    lesson.handTap = hand.GetNode();
+    lesson.handTap->SetActive(false);
+    AddHandTaps(hand);
     engine::Node& blocker = AddStretched(canvas, "TutorialBlocker");
     blocker.Add<engine::Image>().color = kWhite.WithAlpha(0);
     blocker.Get<engine::Image>()->raycastTarget = true;
