@@ -13,6 +13,7 @@
 #include "game/box/display/TargetPreview.h"
 #include "game/box/display/UIController.h"
 #include "game/foundation/fitting/IconResize.h"
+#include "game/home/GameplayTheme.h"
 #include "game/player/GameManager.h"
 #include "scenes/Scenes.h"
 #include "scenes/debug/DebugTools.h"
@@ -43,6 +44,7 @@ void AddBackground(engine::Node& scene) {
     picture.sprite = engine::Sprite(BackgroundArt());
     picture.pixelsPerUnit = kBoxPixelsPerUnit;
     picture.sortingOrder = depth::kBackground;
+    picture.GetNode().Add<GameplayTheme>().themeImage = picture;  // the player's theme, from the shop's list
 }
 
 engine::Node& AddCloud(engine::Node& scene) {
