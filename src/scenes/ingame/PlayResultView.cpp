@@ -48,7 +48,7 @@ void AddScores(engine::Node& panel, PlayResult& result) {
 }
 
 void AddButtons(engine::Node& panel, PlayResult& result, ShareScore& share) {
-    // The newcomer's one way on.
+    // The newcomer's one way on, where the full layout has its replay; the share button is in both.
     result.homeButton = AddButton(panel, Tone::Green, "Home", {{0, 230}, {620, 160}, kBottom},
                                   ACTION(result, PlayResult, OnFirstHome), "icons/home")
                             .node;
