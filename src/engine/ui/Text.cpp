@@ -24,6 +24,8 @@ std::string Text::ShownText() const {
 const TextBlock& Text::Block() const {
     const Rect box = GetRect().LocalRect();
     if (!_laid || !(style == _laidStyle) || !(box == _laidBox)) {
+        // A new style may ask for another size: the next layout pass measures it again.
+        if (_laid && !(style == _laidStyle)) LayoutSystem::MarkDirty();
         _block.Set(_text, style, box);
         _laidStyle = style;
         _laidBox = box;
