@@ -49,7 +49,7 @@ void AddScores(engine::Node& panel, PlayResult& result) {
 
 void AddButtons(engine::Node& panel, PlayResult& result, ShareScore& share) {
     // The newcomer's one way on, where the full layout has its replay; the share button is in both.
-    result.homeButton = AddButton(panel, Tone::Green, "Home", {{0, 230}, {620, 160}, kBottom},
+    result.homeButton = AddButton(panel, Tone::Green, "Home", {{-90, 250}, {560, 160}, kBottom},
                                   ACTION(result, PlayResult, OnFirstHome), "icons/home")
                             .node;
     // The full layout.
