@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Layout.h"
+#include "game/foundation/fitting/ScaleScreenController.h"
 
 namespace scenes {
 
@@ -14,6 +15,7 @@ Node& AddCanvas(Node& parent, std::string name, int order) {
 Node& MakeCanvas(Node& node, int order) {
     node.Add<engine::Canvas>().sortingOrder = order;
     node.Add<engine::CanvasScaler>();
+    node.Add<ScaleScreenController>();  // a taller screen keeps the reference width, a wider one its height
     return node;
 }
 
