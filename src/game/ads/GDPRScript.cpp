@@ -40,7 +40,7 @@ void GDPRScript::ScheduleInitAds() {
 
 void GDPRScript::InitADS() {
     ShowGDPRPopupDone = true;
-    AdsManager::Instance->TryToReInit();
+    if (AdsManager::Instance) AdsManager::Instance->TryToReInit();
 }
 
 }  // namespace Game
