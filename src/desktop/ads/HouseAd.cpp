@@ -88,9 +88,9 @@ void HouseAd::ComposeBanner(Sketch& sketch) {
     const float middle = strip.Center().y - 3;
     const float left = strip.min.x + 24;
     sketch.Picture(engine::Sprite(creative.icon), Rect::Around({left + 60, middle}, Vec2(116)));
-    Look::AdMark(sketch, {left + 136, strip.max.y - 18}, 48);
+    Look::AdMark(sketch, {left + 136, strip.max.y - 16}, 56);
     const engine::Color ink = collapsible ? Look::kWhite : Look::kInk;
-    sketch.Text(creative.headline, {{left + 216, middle - 4}, {strip.max.x - 300, strip.max.y - 14}},
+    sketch.Text(creative.headline, {{left + 232, middle - 4}, {strip.max.x - 300, strip.max.y - 14}},
                 Look::Style(48, ink, collapsible));
     engine::TextStyle line = Look::Style(34, ink);
     line.weight = engine::FontWeight::Bold;
