@@ -150,6 +150,14 @@ TEST_F(Dialogs, InTestModeAAndSInOneFrameOpenTheRatingThenTheUpdate) {
     EXPECT_EQ(canvases[1]->m_Type, PopupType::UPDATE);
 }
 
+TEST_F(Dialogs, ResettingTheSceneTakesTheDialogWithIt) {
+    Open(PopupType::CONNECTION_REQUIRED);
+    The<PopupController>().ResetScene();
+    game->Wait(0.5);
+    EXPECT_EQ(Canvases(), 0);
+    EXPECT_TRUE(Velmora::VelmoraManager::Instance) << "the manager survives";
+}
+
 TEST_F(Dialogs, ADelayedCallRunsOnTheManagersScaledClock) {
     int calls = 0;
     Velmora::GameUtils::ExcuteFunction({&The<Velmora::VelmoraManager>(), [&] { ++calls; }}, 1);
@@ -163,6 +171,15 @@ TEST_F(Dialogs, ADelayedCallRunsOnTheManagersScaledClock) {
     Velmora::GameUtils::ExcuteFunction({&The<InGameReviewManager>(), [&] { ++calls; }}, 0);
     game->Wait(0.5);
     EXPECT_EQ(calls, 1) << "nothing runs without the manager";
+}
+
+TEST_F(Dialogs, TheDeveloperSettingTurnsOnTheTestKeys) {
+    UseSettings(R"({"developer": true})");
+    StartIn([](engine::Node& scene) { scenes::AddSdkManagers(scene); });
+    game->Type("s");
+    const auto canvases = engine::SceneManager::FindAll<PopupController>();
+    ASSERT_EQ(canvases.size(), 1u);
+    EXPECT_EQ(canvases[0]->m_Type, PopupType::UPDATE);
 }
 
 }  // namespace
