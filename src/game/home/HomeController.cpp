@@ -8,6 +8,7 @@
 #include "game/home/ranking/DataContainer.h"
 #include "game/home/shop/ShopController.h"
 #include "game/player/GameManager.h"
+#include "game/popups/RateManager.h"
 #include "game/services/EventTracking.h"
 #include "platform/Platform.h"
 
@@ -87,5 +88,5 @@ void HomeController::OpenShopCoin() {
 }
 
 void HomeController::AskForRating() {
-    // The rating popup arrives with the rating manager.
+    if (NQ::Rate::RateManager::Instance) NQ::Rate::RateManager::Instance->ShowPopupWithLevelCondition(99);
 }

@@ -39,9 +39,7 @@ DailyRewardPopup& AddRewardPopup(HomeScreen& home) {
     popup.day3Icon = AddIcon(panel.node, "icons/bomb", {{0, 150}, engine::Vec2(260)}).GetNode();
     popup.day5Icon = AddIcon(panel.node, "icons/rainbow", {{0, 150}, engine::Vec2(260)}).GetNode();
     popup.day7Icon = AddIcon(panel.node, "icons/dice", {{0, 150}, engine::Vec2(260)}).GetNode();
-    engine::Node& value = AddRect(panel.node, "Value", {{0, -50}, {640, 100}});
-    AddIcon(value, "icons/coin", {{-240, 0}, engine::Vec2(84)});
-    popup.valueText = AddLabel(value, "", {{40, 0}, {500, 90}}, Ink(kTitleText));
+    popup.valueText = AddLabel(panel.node, "", {{0, -70}, {640, 100}}, Ink(kTitleText));
     AddButton(panel.node, Tone::Blue, "Claim", {{-190, 110}, {340, 150}, kBottom},
               ACTION(popup, DailyRewardPopup, Skip));
     AddButton(panel.node, Tone::Amber, "x2", {{190, 110}, {340, 150}, kBottom},
@@ -76,7 +74,7 @@ DailyRewardElement& AddCell(engine::Node& parent, const RewardElementData& day, 
     cell.mask = AddStretched(node, "Tomorrow", {6, 6});
     AddImage(*cell.mask, "ui/rounded", {{0, 0}, place.size - 16.f}).color = kInk.WithAlpha(0.35f);
     cell.countText = AddLabel(*cell.mask, "", {{0, 0}, {place.size.x - 30, 64}}, Outlined(kBodyText));
-    cell.adsIcon = AddIcon(node, "icons/ad", {{-10, -10}, engine::Vec2(80), kTopRight}).GetNode();
+    cell.adsIcon = AddIcon(node, "icons/ad", {{-18, -18}, engine::Vec2(80), kTopRight}).GetNode();
     return cell;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/ControlName.h"
+#include "engine/ui/Mask.h"
 #include "game/foundation/SceneNames.h"
 #include "game/home/HomeController.h"
 #include "game/home/HomeTheme.h"
@@ -7,7 +8,9 @@
 #include "game/home/ranking/RankingPopup.h"
 #include "game/home/shop/ShopController.h"
 #include "game/home/wheel/DailySpinPopup.h"
+#include "game/popups/Tutorial_Home.h"
 #include "scenes/home/HomeScreen.h"
+#include "scenes/ingame/IngameViews.h"
 #include "scenes/kit/Buttons.h"
 
 namespace scenes {
@@ -55,6 +58,34 @@ void AddFeature(engine::Node& row, float x, std::string_view icon, std::string l
     AddLabel(face.GetNode(), std::move(label), {{0, -kFeature / 2 - 20}, {250, 60}}, Outlined(kBodyText));
 }
 
+/// The label and its icon are centred on the label's present text, and the label runs on to the
+/// right from there, so that the lesson's longer text still fits.
+void ShowPlayLabel(StyledButton& button, std::string text) {
+    constexpr float kGap = 14;
+    engine::Text& label = *button.label;
+    const float side = button.icon->GetRect().Size().x;
+    const float width = engine::TextBlock::Measure(text, label.style).x;
+    const float left = -(side + kGap + width) / 2;
+    button.icon->GetRect().SetAnchoredPosition(
+        {left + side / 2, button.icon->GetRect().AnchoredPosition().y});
+    const engine::Vec2 box = label.GetRect().Size();
+    label.GetRect().SetAnchoredPosition(
+        {left + side + kGap + box.x / 2, label.GetRect().AnchoredPosition().y});
+    label.style.align = engine::TextAlign::Left;
+    label.SetText(std::move(text));
+}
+
+/// The lesson's layer also carries the popups' backdrop, which would catch the tap meant for the
+/// button: it gets the same hole as the lesson's dark layer.
+void OpenTheLessonsHole(engine::Node& popups) {
+    engine::Node* node = popups.Find("TutorialHome");
+    auto* lesson = node ? node->Get<Tutorial::Tutorial_Home>() : nullptr;
+    if (!lesson || !lesson->canvas || !lesson->unmask) return;
+    for (engine::Image* image : lesson->canvas->GetNode().GetAllInChildren<engine::Image>()) {
+        if (image->raycastTarget && !image->cutout) image->cutout = lesson->unmask;
+    }
+}
+
 }  // namespace
 
 HomeController& AddHomeMain(HomeScreen& home, ShopController& shop, DailyRewardManager& daily,
@@ -70,16 +101,18 @@ HomeController& AddHomeMain(HomeScreen& home, ShopController& shop, DailyRewardM
     engine::Image& logo =
         AddIcon(canvas, "logo", {{0, -HomeScreen::kTopBar - kLogo.y / 2 + 20}, kLogo, kTop});
     logo.GetNode().name = "Logo";
-    AddScoreCard(canvas, controller);
+    engine::Node& score = AddScoreCard(canvas, controller);
 
     engine::Node& play = AddRect(canvas, "Play", {{0, kPlayRow}, {1000, kPlay.y}, kBottom});
-    StyledButton playButton = AddButton(play, Tone::Green, "PLAY", {{0, 0}, kPlay},
+    // Laid out for the lesson's longer label, which it may get.
+    StyledButton playButton = AddButton(play, Tone::Green, "PLAY GAME", {{0, 0}, kPlay},
                                         ACTION(controller, HomeController, NewGame), "icons/play");
     auto& swapper = playButton.node.Add<engine::SpriteSwapper>();
     swapper.enabledSprite = Art("ui/button_green");
     swapper.disabledSprite = Art("ui/button_amber");
     swapper.image = playButton.face;
     controller.newGameBtn = swapper;
+    ShowPlayLabel(playButton, "PLAY");
 
     engine::Node& resume = AddRect(play, "ContinueGroup", {{0, 0}, {1000, kPlay.y}});
     AddButton(resume, Tone::Green, "CONTINUE", {{-100, 0}, {kPlay.x - 40, kPlay.y}},
@@ -93,6 +126,9 @@ HomeController& AddHomeMain(HomeScreen& home, ShopController& shop, DailyRewardM
     AddFeature(features, -125, "icons/wheel", "Wheel", ACTION(wheel, DailySpinPopup, OpenPopup));
     AddFeature(features, 125, "icons/shop", "Shop", ACTION(shop, ShopController, OpenPopup));
     AddFeature(features, 375, "icons/leaderboard", "Ranking", ACTION(ranking, RankingPopup, OpenPopup));
+    // The first visit's lesson points at the play button.
+    AddHomeTutorial(home.popups, playButton.node, score, logo.GetNode(), playButton.node, *playButton.label);
+    OpenTheLessonsHole(home.popups);
     return controller;
 }
 

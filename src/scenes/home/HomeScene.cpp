@@ -4,7 +4,9 @@
 #include "scenes/Scenes.h"
 #include "scenes/debug/DebugTools.h"
 #include "scenes/home/HomeScreen.h"
+#include "scenes/ingame/IngameViews.h"
 #include "scenes/kit/Widgets.h"
+#include "scenes/popups/PrivacyPopupView.h"
 #include "scenes/velmora/SdkManagers.h"
 
 namespace scenes {
@@ -35,6 +37,14 @@ void BuildHomeScene(engine::Node& scene) {
     flags.GetNode().SetAsLastSibling();  // it opens over the leaderboard
     NewGamePopup& newGame = AddNewGamePopup(home);
     AddHomeMain(home, shop, daily, wheel, ranking, newGame);
+
+    // The settings, with the privacy note on a canvas above them, and the rating panel above all.
+    PrivacyPopup& privacy =
+        AddPrivacyPopup(AddCanvas(scene, "PrivacyCanvas", engine::Canvas::kDefaultOrder + 15));
+    AddRoundButton(home.canvas, Tone::Blue, "icons/settings",
+                   {{-110, -HomeScreen::kTopBar / 2}, engine::Vec2(140), kTopRight},
+                   OpensSettings(home.popups, privacy));
+    AddRatingPanel(scene);
     AddDebugTools(scene);
 }
 

@@ -44,11 +44,12 @@ FlagItem& BuildFlagCell(engine::Node& root) {
     auto& item = root.Add<FlagItem>();
     engine::Image& back = AddImage(root, "ui/card", {{0, 0}, {150, 120}});
     MakeButton(back.GetNode(), ACTION(item, FlagItem, OnClick));
-    item.flagImage = AddImage(back.GetNode(), "", {{0, 0}, {112, 84}});
     item.activeFrame = AddImage(back.GetNode(), "ui/card_selected", {{0, 0}, {150, 120}}).GetNode();
-    engine::Image& check =
-        AddIcon(*item.activeFrame, "icons/check", {{-14, -14}, engine::Vec2(56), kTopRight});
+    item.flagImage = AddImage(back.GetNode(), "", {{0, 0}, {112, 84}});
+    // The frame lies under the flag; its mark, on the corner, comes and goes with it.
+    engine::Image& check = AddIcon(back.GetNode(), "icons/check", {{4, 4}, engine::Vec2(56), kTopRight});
     check.color = kGreen;
+    check.GetNode().SetParent(&*item.activeFrame, true);
     return item;
 }
 
@@ -80,19 +81,19 @@ RankingPopup& AddRanking(HomeScreen& home, FlagPopup& flags) {
 
     // The player's name, typed on the keyboard, and the flag, picked from the flag popup.
     engine::Node& you = AddRect(panel.node, "You", {{0, -kPanelHeader - 80}, {kRow.x, 130}, kTop});
-    engine::Image& field = AddImage(you, "ui/field", {{-90, 0}, {600, 120}});
+    engine::Image& field = AddImage(you, "ui/field", {{-130, 0}, {580, 120}});
     auto& input = field.GetNode().Add<engine::InputField>();
     field.GetNode().Add<engine::ControlName>("RankingPopup.ChangeUsername");
     field.raycastTarget = true;
     engine::TextStyle typed = Ink(kBodyText, engine::TextAlign::Left);
     typed.ellipsis = true;
-    input.textComponent = AddLabel(field.GetNode(), "", {{0, 0}, {540, 90}}, typed);
-    input.placeholder = AddLabel(field.GetNode(), "Your name", {{0, 0}, {540, 90}},
+    input.textComponent = AddLabel(field.GetNode(), "", {{-30, 0}, {460, 90}}, typed);
+    input.placeholder = AddLabel(field.GetNode(), "Your name", {{-30, 0}, {460, 90}},
                                  Paragraph(kBodyText, engine::TextAlign::Left));
     input.characterLimit = 24;
-    AddIcon(field.GetNode(), "icons/edit", {{-20, 0}, engine::Vec2(64), kRight}).color = kSoftInk;
+    AddIcon(field.GetNode(), "icons/edit", {{-50, 0}, engine::Vec2(64), kRight}).color = kSoftInk;
     popup.nameInput = input;
-    AddButton(you, Tone::Blue, "Flag", {{kRow.x / 2 - 120, 0}, {240, 120}},
+    AddButton(you, Tone::Blue, "Flag", {{kRow.x / 2 - 125, 0}, {250, 120}},
               ACTION(flags, FlagPopup, OpenPopup), "icons/edit");
 
     engine::ScrollView& scroll = AddScrollView(panel.node, {{0, 0}, {kRow.x + 20, 100}});

@@ -41,6 +41,8 @@ ShopObjectItem& BuildObjectRow(engine::Node& root) {
     AddIcon(*item.fillImage, "icons/lock", {{0, 0}, engine::Vec2(110)});
 
     const engine::Vec2 price{kRowWidth / 2 - 150, 0};
+    // What an owned theme's row offers; the price, the ad and the selected mark each cover it.
+    AddLabel(card.GetNode(), "Tap to use", {price, {kPriceButton.x, 60}}, Paragraph(kSmallText));
     item.costGroup = AddRect(card.GetNode(), "Cost", {price, kPriceButton});
     AddImage(*item.costGroup, "ui/button_amber", {{0, 0}, kPriceButton});
     AddIcon(*item.costGroup, "icons/coin", {{-70, 8}, engine::Vec2(72)});
@@ -51,6 +53,7 @@ ShopObjectItem& BuildObjectRow(engine::Node& root) {
     AddLabel(*item.adsGroup, "Free", {{34, 8}, {140, 70}}, Outlined(kBodyText));
 
     item.sellectImage = AddRect(card.GetNode(), "Selected", {price, kPriceButton});
+    AddImage(*item.sellectImage, "ui/pill_light", {{0, 0}, kPriceButton + 20.f});
     AddIcon(*item.sellectImage, "icons/check", {{0, 30}, engine::Vec2(90)}).color = kGreen;
     AddLabel(*item.sellectImage, "In use", {{0, -40}, {220, 56}}, Ink(kSmallText));
     return item;
@@ -116,7 +119,7 @@ ShopIAPItem& BuildPackRow(engine::Node& root) {
     item.priceBtn = price.node;
     item.priceText = price.label;
     engine::Node& ads = AddRect(root, "AdPack", {at, {kPriceButton.x, 190}});
-    AddButton(ads, Tone::Amber, "Watch", {{0, 22}, kPriceButton}, ACTION(item, ShopIAPItem, OnClick),
+    AddButton(ads, Tone::Amber, "Free", {{0, 22}, kPriceButton}, ACTION(item, ShopIAPItem, OnClick),
               "icons/ad");
     item.todayText = AddLabel(ads, "", {{0, -72}, {kPriceButton.x + 40, 46}}, Ink(kSmallestText));
     item.adsBtn = ads;
@@ -140,12 +143,13 @@ ShopHelperItem& BuildBoosterRow(engine::Node& root) {
     item.ownedText =
         AddLabel(root, "", {{-130, -30}, {220, 56}}, Paragraph(kSmallText, engine::TextAlign::Left));
 
-    StyledButton price = AddButton(root, Tone::Amber, "", {{120, 0}, {230, 130}},
+    // Laid out for a price of four digits; the row writes its own.
+    StyledButton price = AddButton(root, Tone::Amber, "0000", {{120, 0}, {260, 130}},
                                    ACTION(item, ShopHelperItem, OnBuyWithCoin), "icons/coin");
     item.priceBtn = price.node;
     item.priceText = price.label;
-    item.adsBtn = AddButton(root, Tone::Amber, "Free", {{kRowWidth / 2 - 115, 0}, {200, 130}},
-                            ACTION(item, ShopHelperItem, OnBuyWithAds), "icons/ad")
+    item.adsBtn = AddRoundButton(root, Tone::Amber, "icons/ad", {{kRowWidth / 2 - 90, 0}, engine::Vec2(140)},
+                                 ACTION(item, ShopHelperItem, OnBuyWithAds))
                       .node;
     return item;
 }
@@ -157,18 +161,20 @@ ShopBGThemeItem& BuildBackgroundCell(engine::Node& root) {
     auto& item = root.Add<ShopBGThemeItem>();
     engine::Image& card = AddImage(root, "ui/card", {{0, 0}, size});
     MakeButton(card.GetNode(), ACTION(item, ShopBGThemeItem, SellectTheme));
+    AddLabel(card.GetNode(), "Tap to use", {{0, 72}, {300, 60}, kBottom}, Paragraph(kSmallText));
     item.sellectFrame = AddImage(card.GetNode(), "ui/card_selected", {{0, 0}, size}).GetNode();
-    item.themeImage = AddIcon(card.GetNode(), "", {{0, 70}, engine::Vec2(280)});
-    item.title = AddLabel(card.GetNode(), "", {{0, -110}, {size.x - 60, 60}}, Ink(kBodyText));
+    AddLabel(*item.sellectFrame, "In use", {{0, 72}, {300, 60}, kBottom}, Ink(kBodyText));
+    item.themeImage = AddIcon(card.GetNode(), "", {{0, 95}, engine::Vec2(250)});
+    item.title = AddLabel(card.GetNode(), "", {{0, -72}, {size.x - 60, 60}}, Ink(kBodyText));
     engine::Node& check =
         AddIcon(*item.sellectFrame, "icons/check", {{-40, -40}, engine::Vec2(90), kTopRight}).GetNode();
     check.Get<engine::Image>()->color = kGreen;
 
-    StyledButton price = AddButton(card.GetNode(), Tone::Amber, "", {{0, 70}, {300, 120}, kBottom},
+    StyledButton price = AddButton(card.GetNode(), Tone::Amber, "0000", {{0, 72}, {300, 120}, kBottom},
                                    ACTION(item, ShopBGThemeItem, OnBuyWithCoin), "icons/coin");
     item.priceBtn = price.node;
     item.priceText = price.label;
-    item.adsBtn = AddButton(card.GetNode(), Tone::Amber, "Free", {{0, 70}, {300, 120}, kBottom},
+    item.adsBtn = AddButton(card.GetNode(), Tone::Amber, "Free", {{0, 72}, {300, 120}, kBottom},
                             ACTION(item, ShopBGThemeItem, OnBuyWithAds), "icons/ad")
                       .node;
     return item;
@@ -243,7 +249,7 @@ ShopController& AddShop(HomeScreen& home) {
     shop.specialSwaper = AddTab(tabs, "Special", 220, ACTION(shop, ShopController, OpenSpecialView));
 
     engine::Node& pages = AddStretched(panel.node, "Pages");
-    pages.Get<engine::RectTransform>()->SetOffsets({40, 60}, {-40, -kPanelHeader - 170});
+    pages.Get<engine::RectTransform>()->SetOffsets({40, 60}, {-40, -kPanelHeader - 200});
     AddObjectPage(pages, shop);
     AddSpecialPage(pages, shop);
     AddCloseButton(panel.node, ACTION(shop, ShopController, ClosePopup));

@@ -74,8 +74,8 @@ DailySpinPopup& AddWheel(HomeScreen& home) {
     AddImage(wheel, "wheel/rim", {{0, 0}, engine::Vec2(kRim)});
     AddImage(wheel, "wheel/hub", {{0, 0}, engine::Vec2(180 * kWheelScale)});
     // The won slot always rests at the top, under the pointer.
-    engine::Image& frame = AddImage(wheel, "ui/glow", {{0, kPrizeRadius}, {230, 290}});
-    frame.color = kWhite.WithAlpha(0.7f);
+    engine::Image& frame = AddIcon(wheel, "fx/ring", {{0, kPrizeRadius + 10}, engine::Vec2(250)});
+    frame.color = kWhite.WithAlpha(0.9f);
     spin.sellectFrame = frame.GetNode();
     AddImage(wheel, "wheel/pointer", {{0, kPointerAbove}, {120 * kWheelScale, 160 * kWheelScale}});
     popup.spin = spin;

@@ -4,6 +4,7 @@
 #include "engine/core/WallClock.h"
 #include "game/foundation/GameTool.h"
 #include "game/player/GameManager.h"
+#include "game/popups/RateManager.h"
 #include "game/services/EventTracking.h"
 #include "platform/Platform.h"
 
@@ -30,6 +31,7 @@ void DailyRewardManager::Awake() {
     Instance = this;
     if (_listElementData.empty()) _listElementData = engine::Content<DailyRewardData>().days;
     Listen(OnDailyClaim, &DailyRewardManager::OnClaim);
+    Listen(NQ::Rate::RateManager::OnHideRate, &DailyRewardManager::OnClaimable);
     Initialize();
     const platform::SaveStore& store = platform::Store();
     if (!store.Load<bool>("Tutorial_Home", true) && store.Load<bool>("FirstRating", false) && canClaim) {
