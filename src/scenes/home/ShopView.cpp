@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
+#include "game/ads/NativeAdsUI.h"
 #include "game/home/shop/ShopController.h"
 #include "game/home/shop/ShopIAPRewardPopup.h"
 #include "game/home/shop/ShopObject.h"
@@ -180,6 +181,37 @@ ShopBGThemeItem& BuildBackgroundCell(engine::Node& root) {
     return item;
 }
 
+/// A native ad among the offers, in the look of a row.
+void AddNativeAdEntry(engine::Node& list) {
+    engine::Node& entry = AddRect(list, "NativeAdItem", {{0, 0}, {kRowWidth, 220}});
+    AddImage(entry, "ui/card_gold", {{0, 0}, {kRowWidth, 220}});
+    auto& panel = entry.Add<NativeAdsUI>();
+    entry.Add<NativeAdItem>().nativeAds = panel;
+
+    engine::Node& loading = AddRect(entry, "Loading", {{0, 0}, {kRowWidth, 220}});
+    AddIcon(loading, "ui/spinner", {{0, 0}, engine::Vec2(100)}).color = kSoftInk;
+    panel._loading = loading;
+
+    engine::Node& content = AddRect(entry, "Content", {{0, 0}, {kRowWidth, 220}});
+    auto& icon =
+        AddRect(content, "Icon", {{-kRowWidth / 2 + 110, 0}, engine::Vec2(160)}).Add<engine::RawImage>();
+    panel._icon = icon;
+    auto& choices =
+        AddRect(content, "AdChoices", {{-30, -30}, engine::Vec2(48), kTopRight}).Add<engine::RawImage>();
+    panel._adChoices = choices;
+    panel._adHeadline =
+        AddLabel(content, "", {{-40, 40}, {420, 64}}, Ink(kBodyText, engine::TextAlign::Left));
+    panel._adAdvertiser =
+        AddLabel(content, "", {{-40, -30}, {420, 50}}, Paragraph(kSmallText, engine::TextAlign::Left));
+    engine::Image& cta = AddImage(content, "ui/button_blue", {{kRowWidth / 2 - 140, 0}, {220, 120}});
+    panel._adCallToAction = AddLabel(cta.GetNode(), "", {{0, 8}, {190, 70}}, Outlined(kSmallText));
+    // Marked as an ad, as every ad is.
+    engine::Image& mark = AddImage(content, "ui/rounded", {{56, -26}, {84, 48}, kTopLeft});
+    mark.color = kAmber;
+    AddLabel(mark.GetNode(), "Ad", {{0, 0}, {84, 48}}, Outlined(kSmallestText));
+    panel._content = content;
+}
+
 engine::Node& AddSpecialPage(engine::Node& pages, ShopController& shop) {
     engine::Node& page = AddStretched(pages, "Special");
     shop.specialView = page.Add<engine::CanvasGroup>();
@@ -217,6 +249,8 @@ engine::Node& AddSpecialPage(engine::Node& pages, ShopController& shop) {
     backgrounds.Add<engine::ContentSizeFitter>();
     special.themeItemPrefab = BuildBackgroundCell;
     special.themeItemHolder = backgrounds.Get<engine::RectTransform>();
+
+    AddNativeAdEntry(list);
 
     return page;
 }
