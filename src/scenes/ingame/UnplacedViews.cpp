@@ -30,12 +30,13 @@ engine::Popup& BuildAdsGetHelper(engine::Node& root) {
     auto& popup = root.Add<engine::Popup>();
     auto& helper = root.Add<AdsGetHelper>();
     helper.popup = popup;
-    const Panel panel = DressPopup(popup, "Free booster", {{0, 80}, {900, 760}});
+    const Panel panel = DressPopup(popup, "Free booster", {{0, 80}, {900, 580}});
     AddLabel(panel.node, "Watch an ad to get a booster", {{0, -kPanelHeader - 40}, {780, 80}, kTop},
              Ink(kBodyText + 4));
     const auto offer = [&](float x, const char* icon, Action action) {
         engine::Node& button =
-            AddRoundButton(panel.node, Tone::Amber, icon, {{x, 100}, {180, 180}}, std::move(action)).node;
+            AddRoundButton(panel.node, Tone::Amber, icon, {{x, 160}, {180, 180}, kBottom}, std::move(action))
+                .node;
         AddIcon(button, "icons/ad", {{-8, -8}, {70, 70}, kTopRight});
     };
     offer(-260, "icons/bomb", ACTION(helper, AdsGetHelper, GetBomb));
