@@ -2,7 +2,6 @@
 
 #include "engine/core/Node.h"
 #include "game/ads/AdsManager.h"
-#include "game/player/GameManager.h"
 
 void BannerAdsLoader::OnEnable() {
     if (AdsManager::Instance) AdsManager::Instance->ShowBanner();
@@ -14,8 +13,4 @@ void BannerAdsLoader::OnDisable() {
 
 void MrecLoadingFake::Update() {
     if (mrecFake) mrecFake->SetActive(!AdsManager::Instance->IsMrecLoaded());
-}
-
-void InterTrigger::ShowInterAds() {
-    if (GameManager::Instance) GameManager::Instance->ShowInterAds();
 }

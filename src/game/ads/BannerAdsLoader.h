@@ -17,9 +17,3 @@ public:
 private:
     void Update() override;
 };
-
-/// Lets a scene ask for an interstitial through a binding.
-class InterTrigger : public engine::Component {
-public:
-    void ShowInterAds();
-};
