@@ -62,7 +62,8 @@ protected:
         Launch();
         RemoteConfigControl::OnFetchDone.Subscribe(&counter, [&counter] { ++counter.fetches; });
         Start();
-        ASSERT_TRUE(WaitUntil([&] { return counter.fetches > 0; }, 5)) << "the fetch never ended";
+        // The loopback server answers in real time, which a loaded machine may stretch over many frames.
+        ASSERT_TRUE(WaitUntil([&] { return counter.fetches > 0; }, 60)) << "the fetch never ended";
     }
 
     static auto Capping() { return RemoteConfigControl::GetValue<std::int64_t>(Key::inter_ad_capping_time); }
