@@ -9,6 +9,7 @@
 #include "game/ads/InternetChecking.h"
 #include "game/ads/NativeAdsUI.h"
 #include "game/ads/PanelNoInternet.h"
+#include "game/foundation/effects/TapFX.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AppsFlyerManager.h"
 #include "game/services/Bootstrapper3rd.h"
@@ -61,6 +62,36 @@ void AddFakeInterstitialPanel(engine::Node& canvas, AdsManager& ads) {
     ads._isShowMRECWhenIntersFailed = true;
 }
 
+/// A small sparkle wherever the player presses, drawn above every canvas.
+void AddTapFX(engine::Node& services) {
+    constexpr int kAboveAllCanvases = 1000;
+    engine::Node& node = services.AddChild("TapFX");
+    auto& tap = node.Add<TapFX>();
+    auto& burst = node.AddChild("Burst").Add<engine::ParticleSystem>();
+    burst.sortingOrder = kAboveAllCanvases;
+    burst.playOnEnable = false;
+    burst.duration = 0.05f;
+    burst.emitters.push_back({.sprite = engine::Sprite("fx/ring"),
+                              .colors = {kWhite.WithAlpha(0.8f)},
+                              .burst = 1,
+                              .lifetime = {0.3f, 0.3f},
+                              .size = {0.4f, 0.4f},
+                              .sizeOverLife = {1, 2.4f, 3},
+                              .alphaOverLife = {1, 0.5f, 0}});
+    burst.emitters.push_back({.sprite = engine::Sprite("fx/star"),
+                              .colors = {kAmber, kWhite, kBlue},
+                              .burst = 6,
+                              .lifetime = {0.25f, 0.45f},
+                              .size = {0.14f, 0.24f},
+                              .speed = {1.6f, 2.8f},
+                              .radius = 0.1f,
+                              .rotation = {0, 360},
+                              .spin = {-240, 240},
+                              .drag = 3,
+                              .sizeOverLife = {1, 0.8f, 0.2f}});
+    tap.tapFX = burst;
+}
+
 /// The popup that insists on a connection, for builds whose settings ask for it.
 void AddInternetChecking(engine::Node& canvas) {
     auto& popup = AddStretched(canvas, "InternetChecking").Add<InternetChecking>();
@@ -91,6 +122,7 @@ engine::Node& BuildServices(engine::Node& services) {
     ads._typeAds = AdsManager::Inters | AdsManager::Rewarded | AdsManager::Mrec;
     services.AddChild("GDPRScript").Add<Game::GDPRScript>();
     AddSoundManagers(services);
+    AddTapFX(services);
 
     engine::Node& canvas = AddCanvas(services, "ServicesCanvas", kServicesCanvasOrder);
     AddNoInternetBar(canvas);
