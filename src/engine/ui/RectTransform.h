@@ -9,6 +9,9 @@ namespace engine {
 /// pivot. Moving the node moves the rectangle, and every write holds at once, also while asleep.
 ///
 /// A new one is 100 by 100, in the middle of its parent. Every UI component adds one if it is missing.
+///
+/// Given another parent, the rectangle takes its anchored place there, whatever the move was asked to
+/// keep: a caller that wants it to stay where it stands on screen sets its position after the move.
 class RectTransform : public Component {
 public:
     Vec2 AnchorMin() const { return _anchorMin; }
