@@ -66,14 +66,14 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) {
     if (!canvases) return results;
     const Vec2 world = Canvas::ScreenToWorld(screen);
     for (Canvas* canvas : canvases->InputOrder()) {
-        std::vector<Node*> hits;
+        std::vector<RaycastResult> hits;
         WalkCanvas(*canvas, [&](Node& node, const CanvasState& state, std::span<const CanvasClip> clips) {
             // A group that lets the pointer through takes all under it out of the cast.
             if (!state.blocksRaycasts) return false;
-            if (Hits(node, state, clips, world)) hits.push_back(&node);
+            if (Hits(node, state, clips, world)) hits.push_back({&node, !state.closing});
             return true;
         });
-        for (auto it = hits.rbegin(); it != hits.rend(); ++it) results.push_back({*it});
+        results.insert(results.end(), hits.rbegin(), hits.rend());
     }
     return results;
 }
@@ -81,6 +81,11 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) {
 Node* EventSystem::Raycast(Vec2 screen) {
     const auto results = RaycastAll(screen);
     return results.empty() ? nullptr : results.front().node.Get();
+}
+
+Node* EventSystem::RaycastResponding(Vec2 screen) {
+    const auto results = RaycastAll(screen);
+    return results.empty() || !results.front().responds ? nullptr : results.front().node.Get();
 }
 
 void EventSystem::HandleInput() {
@@ -98,7 +103,7 @@ void EventSystem::HandleInput() {
         PointerEventData eventData;
         eventData.position = eventData.pressPosition = Input::PointerPosition();
         eventData.scrollDelta = wheel;
-        eventData.target = Raycast(eventData.position);
+        eventData.target = RaycastResponding(eventData.position);
         Send(FindHandler<IScrollHandler>(eventData.target.Get()), &IScrollHandler::OnScroll, eventData);
     }
 }
@@ -109,7 +114,7 @@ void EventSystem::Begin(Press& press, PointerButton button) {
     PointerEventData& eventData = press.event;
     eventData.button = button;
     eventData.position = eventData.pressPosition = Input::PointerPosition();
-    Node* target = Raycast(eventData.position);
+    Node* target = RaycastResponding(eventData.position);
     eventData.target = target;
     if (!target) return;
     press.up = FindHandler<IPointerUpHandler>(target);

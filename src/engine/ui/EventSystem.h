@@ -10,6 +10,7 @@ namespace engine {
 
 struct RaycastResult {
     Ref<Node> node;
+    bool responds = true;  ///< False within a popup that is closing: it blocks, but hears nothing.
 };
 
 /// Turns the pointer into the UI's events. The first canvas brings it to life.
@@ -19,6 +20,8 @@ public:
     static std::vector<RaycastResult> RaycastAll(Vec2 screen);
     /// The topmost of them, or null.
     static Node* Raycast(Vec2 screen);
+    /// The topmost of them if it responds to the pointer, else null.
+    static Node* RaycastResponding(Vec2 screen);
     static bool IsPointerOverUi() { return Raycast(Input::PointerPosition()) != nullptr; }
 
     void HandleInput() override;

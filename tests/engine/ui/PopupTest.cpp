@@ -8,6 +8,13 @@
 namespace engine {
 namespace {
 
+/// Hears clicks without being a control, as a tile of a list would.
+class ClickCounter : public Component, public IPointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(const PointerEventData&) override { ++clicks; }
+};
+
 /// A button "Beneath" on the canvas and an opener of a popup whose panel holds the button "Inside".
 class Popups : public UiFixture {
 protected:
@@ -20,11 +27,16 @@ protected:
             panel.Add<Image>().raycastTarget = true;
             popup.panel = panel;
             AddButton("Inside", {0, 0}, {300, 150}, &panel).GetNode().Add<ControlName>("Test.Inside");
+            Node& tile = AddRect("Tile", {0, -180}, {300, 100}, &panel);
+            tile.Add<Image>().raycastTarget = true;
+            tile.Add<ClickCounter>();
             return popup;
         };
         Run();
     }
     Vec2 InsidePoint() { return {270, 480}; }  // the middle of the screen
+    Vec2 TilePoint() { return {270, 480 - 90}; }
+    int TileClicks(const Ref<Popup>& popup) { return popup->GetNode().GetInChildren<ClickCounter>()->clicks; }
     Vec2 BeneathPoint() { return ScreenOf(beneath->GetNode()); }
 
     Button* beneath;
@@ -37,7 +49,9 @@ TEST_F(Popups, AnOpenPopupTakesClicksAndCoversWhatIsBeneath) {
     Run(30);
     Tap(InsidePoint());
     Tap(BeneathPoint());
+    Tap(TilePoint());
     EXPECT_EQ(clicks["Inside"], 1);
+    EXPECT_EQ(TileClicks(popup), 1);
     EXPECT_EQ(clicks["Beneath"], 0) << "the backdrop blocks";
     ASSERT_EQ(ReachableControls().size(), 1u);
     EXPECT_EQ(ReachableControls()[0].name, "Test.Inside");
@@ -52,7 +66,9 @@ TEST_F(Popups, AClosingPopupTakesNoClicksAndThenLeavesNothingBehind) {
     ASSERT_TRUE(popup);
     Tap(InsidePoint());
     Tap(BeneathPoint());
+    Tap(TilePoint());
     EXPECT_EQ(clicks["Inside"], 0);
+    EXPECT_EQ(TileClicks(popup), 0) << "not even what hears clicks without being a control";
     EXPECT_EQ(clicks["Beneath"], 0);
     EXPECT_TRUE(ReachableControls().empty());
 
