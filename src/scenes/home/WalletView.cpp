@@ -23,13 +23,12 @@ engine::Popup& BuildNotEnoughCoins(engine::Node& root) {
     auto& popup = root.Add<engine::Popup>();
     auto& view = root.Add<PopupCoinAds>();
     view.popup = popup;
-    const engine::Vec2 size{880, 760};
+    const engine::Vec2 size{880, 860};
     const Panel panel = DressPopup(popup, "Oops!", {{0, HomeScreen::kPopupLift}, size});
-    AddIcon(panel.node, "icons/coins_medium", {{0, 90}, engine::Vec2(220)});
-    AddLabel(panel.node, "Not enough coins", {{0, -70}, {size.x - 120, 80}}, Ink(kTitleText * 0.85f));
-    AddLabel(panel.node, "Get more coins in the shop.", {{0, -150}, {size.x - 120, 64}},
-             Paragraph(kBodyText));
-    AddButton(panel.node, Tone::Green, "Get coins", {{0, 110}, {520, 150}, kBottom},
+    AddIcon(panel.node, "icons/coins_medium", {{0, 150}, engine::Vec2(220)});
+    AddLabel(panel.node, "Not enough coins", {{0, -10}, {size.x - 120, 80}}, Ink(kTitleText * 0.85f));
+    AddLabel(panel.node, "Get more coins in the shop.", {{0, -90}, {size.x - 120, 64}}, Paragraph(kBodyText));
+    AddButton(panel.node, Tone::Green, "Get coins", {{0, 125}, {520, 150}, kBottom},
               ACTION(view, PopupCoinAds, GoToShop), "icons/shop");
     AddCloseButton(panel.node, ACTION(view, PopupCoinAds, ClosePopup));
     return popup;

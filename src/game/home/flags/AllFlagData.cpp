@@ -26,6 +26,10 @@ const AllFlagData::Flag& AllFlagData::GetRandomFlag() const {
     return allFlags[engine::Random::Range(0, int(allFlags.size()))];
 }
 
+const AllFlagData::Flag& AllFlagData::GetRandomFlag(engine::RandomStream& random) const {
+    return allFlags[random.Range(0, int(allFlags.size()))];
+}
+
 engine::Sprite AllFlagData::GetFlagSprite(const std::string& ID) const {
     for (const Flag& flag : allFlags) {
         if (flag.ID == ID) return flag.flag;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 
 /// The flags that players show beside their names, from data/flags.json, in display order. Reach it
@@ -17,8 +18,9 @@ struct AllFlagData {
 
     static AllFlagData Load();
 
-    /// Each as likely.
+    /// Each as likely, from the game's stream or from the one given.
     const Flag& GetRandomFlag() const;
+    const Flag& GetRandomFlag(engine::RandomStream& random) const;
     /// The picture of the first flag of that identity, or no picture.
     engine::Sprite GetFlagSprite(const std::string& ID) const;
 };

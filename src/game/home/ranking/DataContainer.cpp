@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Content.h"
-#include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
 #include "game/home/flags/AllFlagData.h"
 #include "game/home/ranking/RandomNameUtils.h"
 #include "game/player/GameManager.h"
@@ -26,12 +26,13 @@ bool HigherScore(const DataContainer::PlayerInfor& a, const DataContainer::Playe
 void DataContainer::Awake() {
     Singleton::Awake();
     if (Instance != this) return;  // a second container goes with its node
+    _random = engine::RandomStream(std::uint64_t(engine::WallClock::Now().ToUnix()));
     const int best = GameManager::Instance ? GameManager::Instance->userData.hightScore : 0;
     CreateRandomList(userCount, best, scoreRange);
 }
 
 void DataContainer::CreateRandomList(int count, int playerScore, int rangePoint) {
-    const int r = engine::Random::Range(-300, 300);
+    const int r = _random.Range(-300, 300);
     minRank = std::max(count / 2 + 1000, rankRange - playerScore / 10 + r);
     allUsers.clear();
 
@@ -40,11 +41,11 @@ void DataContainer::CreateRandomList(int count, int playerScore, int rangePoint)
     for (int i = 0; i < count; ++i) {
         PlayerInfor player;
         player.playerID = std::to_string(i);
-        player.flagID = flags.GetRandomFlag().ID;
+        player.flagID = flags.GetRandomFlag(_random).ID;
         const int low = BandEnd(playerScore + std::int64_t(rangePoint) * (k + i + 1));
         const int high = BandEnd(playerScore + std::int64_t(rangePoint) * (k + i + 2) + 1);
-        player.score = engine::Random::Range(low, high);  // the top is excluded; an empty band gives low
-        player.playerName = NameGenerator::RandomNameUtils::GetRandomName();
+        player.score = _random.Range(low, high);  // the top is excluded; an empty band gives low
+        player.playerName = NameGenerator::RandomNameUtils::GetRandomName(_random);
         allUsers.push_back(std::move(player));
     }
     std::stable_sort(allUsers.begin(), allUsers.end(), HigherScore);

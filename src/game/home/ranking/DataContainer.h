@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "game/foundation/Singleton.h"
 
 /// Keeps, for the run, the leaderboard of made-up players drawn around the player's best score, and
@@ -38,4 +39,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    /// The made-up players are decoration: they draw from a stream of their own, so that they never
+    /// change a game. It starts from the clock, so that each run meets other players.
+    engine::RandomStream _random;
 };

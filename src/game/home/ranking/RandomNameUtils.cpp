@@ -24,6 +24,11 @@ std::string RandomNameUtils::GetRandomName() {
     return names[engine::Random::Range(0, int(names.size()))];
 }
 
+std::string RandomNameUtils::GetRandomName(engine::RandomStream& random) {
+    const auto& names = CurrentNamesList().names;
+    return names[random.Range(0, int(names.size()))];
+}
+
 std::vector<std::string> RandomNameUtils::GetRandomNames(int nbNames) {
     std::vector<std::string> left = CurrentNamesList().names;  // a copy: the cached list stays whole
     if (nbNames > int(left.size())) {

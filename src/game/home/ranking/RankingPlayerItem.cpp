@@ -2,6 +2,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 #include "game/home/flags/AllFlagData.h"
 #include "game/player/GameManager.h"
 
@@ -42,13 +43,18 @@ void RankingPlayerItem::OnEndScroll() {
     if (!_content) return;
     _content->SetParent(&GetNode(), true);
     engine::tween::Scale(*_content, 1, duration);
-    engine::tween::LocalMove(*_content, engine::Vec2(0), duration);
+    if (auto* rect = _content->Get<engine::RectTransform>()) {
+        engine::tween::AnchoredPosition(*rect, engine::Vec2(0), duration);
+    } else {
+        engine::tween::LocalMove(*_content, engine::Vec2(0), duration);
+    }
 }
 
 void RankingPlayerItem::RestoreContent() {
     if (!_content) return;
     engine::Tween::KillAll(*_content);
     _content->SetParent(&GetNode(), false);
+    if (auto* rect = _content->Get<engine::RectTransform>()) rect->SetAnchoredPosition(engine::Vec2(0));
     _content->SetLocalPosition(engine::Vec2(0));
     _content->SetLocalScale(1);
 }
