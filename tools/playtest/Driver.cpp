@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Inspection.h"
 #include "game/box/BoxInspection.h"
 #include "game/box/Spawner.h"
@@ -100,7 +101,7 @@ void Driver::PressKey(const std::string& name) {
 }
 
 std::vector<Driver::Target> Driver::Targets() {
-    engine::Engine::Get().Draw();  // lays out the present state
+    engine::Canvas::ForceUpdateCanvases();  // lays out the present state, without drawing it
     const desktop::Overlay& overlay = _app.Platform().GetOverlay();
     std::vector<Target> targets;
     for (const desktop::OverlayControl& control : overlay.Controls()) {
@@ -139,8 +140,13 @@ std::vector<std::string> Driver::Controls() {
 }
 
 std::vector<std::string> Driver::Texts() {
-    engine::Engine::Get().Draw();
-    std::vector<std::string> texts = _app.Platform().GetOverlay().Texts();
+    engine::Canvas::ForceUpdateCanvases();
+    const desktop::Overlay& overlay = _app.Platform().GetOverlay();
+    std::vector<std::string> texts = overlay.Texts();
+    // A full-screen ad hides the game's own texts; a sheet leaves them in view.
+    for (const std::string& ad : Ads()) {
+        if (ad == "interstitial" || ad == "rewarded" || ad == "app_open") return texts;
+    }
     for (std::string& text : engine::VisibleTexts()) texts.push_back(std::move(text));
     return texts;
 }
