@@ -153,7 +153,10 @@ void AddPreview(GameScreen& screen, const PlayField& field, engine::Node& cloud,
                 std::vector<engine::Ref<IconResize>> icons) {
     auto& preview = screen.canvas.Add<TargetPreview>();
     preview.allIcon = std::move(icons);
-    const float groundTop = GameScreen::kBannerStrip + GameScreen::kLevelStrip + GameScreen::kBoosterRow;
+    // The glass's foot and shadow reach this far below where it stands; they stay clear of the boosters.
+    constexpr float kGlassFoot = 30;
+    const float groundTop =
+        GameScreen::kBannerStrip + GameScreen::kLevelStrip + GameScreen::kBoosterRow + kGlassFoot;
     preview.topPos = AddAnchor(screen.canvas, "GroundTop", kBottom, groundTop);
     preview.topUIPos = AddAnchor(screen.canvas, "TopBarBottom", kTop, -GameScreen::kTopBar);
     preview.gameHolder = field.holder;

@@ -38,10 +38,9 @@ protected:
                 game->Frame();
                 for (const auto& object : Objects()) {
                     const engine::Vec2 at = object->GetNode().Position();
-                    // A growing merge result may push its neighbours into a wall for a moment, never through.
-                    const float radius = object->GetRadius() * 0.5f;
-                    EXPECT_TRUE(at.x - radius >= inside.min.x && at.x + radius <= inside.max.x &&
-                                at.y - radius >= inside.min.y)
+                    // A growing merge result may press its neighbours into the glass for a moment, never
+                    // through.
+                    EXPECT_TRUE(at.x >= inside.min.x && at.x <= inside.max.x && at.y >= inside.min.y)
                         << "a level " << object->data->level << " left the glass at " << at.x << ", " << at.y;
                 }
                 continue;

@@ -136,6 +136,7 @@ TEST_F(NextObject, AMergeOfTheHighestLevelAfterTheFailOpensNothingAndKeepsTheInp
 namespace {
 
 TEST_F(NextObject, WithoutAPopupTheHighestMergeClearsTheBoxAndTheGameGoesOn) {
+    Display().unlockPopup = {};
     const float floor = Inside().min.y;
     Place(11, {0, floor + 1.6f});
     Place(11, {0, floor + 4.8f});

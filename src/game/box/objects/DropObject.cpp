@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/box/GameController.h"
+#include "game/box/InputController.h"
 #include "game/box/Spawner.h"
 #include "game/box/anim/ObjectAnimController.h"
 #include "game/box/display/ComboCounter.h"
@@ -153,7 +154,14 @@ void DropObject::OnMerge(DropObject& mergeObj) {
     if (level >= Spawner::MAXLEVEL || !next || next == data) {
         if (TargetDisplay::Instance) TargetDisplay::Instance->OpenLastLevel();
     } else if (objectPrefab) {
-        DropObject& made = engine::Instantiate(objectPrefab, GetNode().Position());
+        // A larger object that would begin inside a wall begins beside it instead, so that it does not
+        // squeeze its neighbours through the glass while it grows.
+        engine::Vec2 at = GetNode().Position();
+        if (InputController::Instance && _scaleData) {
+            at.x = InputController::Instance->ClampToWalls(at.x,
+                                                           _radius * _scaleData->GetLevelScale(next->level));
+        }
+        DropObject& made = engine::Instantiate(objectPrefab, at);
         made.Init(next);
         made.OnMergeSpawn();
         if (Spawner::Instance) made.GetNode().SetParent(&Spawner::Instance->GetNode());
