@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 #include "game/box/objects/DropObject.h"
+#include "game/home/GameplayTheme.h"
 #include "game/home/HomeFixture.h"
 #include "game/home/shop/ShopSpecial.h"
 #include "game/home/wheel/DailySpinPopup.h"
@@ -141,6 +142,7 @@ TEST_F(Journey, FromAnEmptyFolderThroughEveryHomeFeatureToAContinuedGame) {
     const auto ids = ObjectIDs();
     ASSERT_FALSE(ids.empty());
     for (const std::string& id : ids) EXPECT_EQ(id.rfind("bakery_", 0), 0u) << id;
+    EXPECT_EQ(The<GameplayTheme>().themeImage->sprite.Name(), "backgrounds/sunset");
     const std::size_t inBox = ids.size();
 
     // Quit in the middle, start again and continue where the box was left.
