@@ -50,7 +50,7 @@ void DesktopConsent::ShowForm(platform::ConsentDone dismissed) {
     _overlay->Add(std::make_shared<FormLayer>(
         "Your privacy",
         "Tumblejar shows ads to stay free. May our ad partners use data from this device to choose ads "
-        "that suit you? You get ads either way, and can change your mind in the settings.",
+        "that suit you? You get ads either way.",
         std::vector<FormLayer::Choice>{
             {.label = "Decline", .control = "Consent.Decline", .chosen = choose(false)},
             {.label = "Accept", .control = "Consent.Accept", .main = true, .chosen = choose(true)},

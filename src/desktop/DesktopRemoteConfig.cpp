@@ -18,7 +18,11 @@ void DesktopRemoteConfig::SetDefaults(const std::map<std::string, Value>& defaul
 
 void DesktopRemoteConfig::Fetch(engine::Callback<const FetchResult&> done) {
     const std::string& address = platform::Get().settings.remoteConfigAddress;
-    if (address.empty()) return platform::Answer(done, TakeDocument({.body = "{}"}));
+    // Without an address there is nothing to fetch, and the defaults stay in force untouched.
+    if (address.empty()) {
+        return platform::Answer(
+            done, FetchResult{.task = FetchResult::Task::Faulted, .status = FetchResult::Status::Error});
+    }
     platform::Get().http->Get(address, {this, [this, done](const platform::HttpResponse& response) {
                                             done(TakeDocument(response));
                                         }});

@@ -7,20 +7,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
-#include "platform/UntrustedJson.h"
 
 namespace desktop {
 
 void EventFile::Append(const std::string& kind, const std::string& name,
                        const platform::Parameters& parameters) {
-    auto values = nlohmann::json::object();
+    // In the order given, as the services read them.
+    auto values = nlohmann::ordered_json::object();
     for (const auto& parameter : parameters) {
         std::visit([&](const auto& value) { values[parameter.name] = value; }, parameter.value);
     }
-    const nlohmann::json line = {{"time", engine::WallClock::Now().ToString()},
-                                 {"kind", kind},
-                                 {"name", name},
-                                 {"parameters", values}};
+    const nlohmann::ordered_json line = {{"time", engine::WallClock::Now().ToString()},
+                                         {"kind", kind},
+                                         {"name", name},
+                                         {"parameters", values}};
 
     std::error_code error;
     const auto size = std::filesystem::file_size(_path, error);
@@ -31,7 +31,9 @@ void EventFile::Append(const std::string& kind, const std::string& name,
     }
 
     const bool written =
-        hasRoom && (std::ofstream(_path, std::ios::app) << platform::UntrustedJson::Dump(line) << std::endl);
+        hasRoom &&
+        (std::ofstream(_path, std::ios::app)
+         << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl);
     if (!written && !_failing) engine::Log::Error("Failed to write events to {}", _path);
     _failing = !written;
 }
