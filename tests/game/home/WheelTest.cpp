@@ -84,6 +84,14 @@ TEST_F(Wheel, AFreeSpinIsSpentAtOnceAndReturnsAfterTwoHours) {
     game->Wait(1.5);
     EXPECT_TRUE(popup.isFree);
     EXPECT_EQ(popup.spinText->GetText(), "FREE SPIN");
+
+    // A clock set back before the last free spin frees the spin too.
+    SpinAndStop();
+    Press("SpinRewardPopup.Skip");
+    EXPECT_FALSE(popup.isFree);
+    engine::WallClock::Advance(-3600);
+    popup.CheckCanSpin();
+    EXPECT_TRUE(popup.isFree);
 }
 
 TEST_F(Wheel, DoublesAPrizeOnceAndNeverLetsANewSpinOverwriteAnUnclaimedOne) {
