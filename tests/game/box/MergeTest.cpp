@@ -164,3 +164,22 @@ TEST_F(Merging, RemovingABoosterObjectPlaysNothingAndPaysNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Merging, TheBoardResetPassesOverWhatVanishedAndClearsWhatMergesMadeMeanwhile) {
+    const float floor = Floor();
+    for (const float x : {-2.f, -0.7f, 0.7f, 2.f}) Place(2, {x, floor + 0.3f});
+    DropObject& doomed = Place(3, {0, floor + 1.2f});
+    TheSpawner().ResetGame();
+    game->Wait(1.05);
+    doomed.GetNode().Destroy();  // taken by a blast while the box empties
+    Place(5, {-1.5f, floor + 2});
+    Place(5, {-1.5f, floor + 3.2f});  // these two merge while the reset runs
+    game->Wait(4);
+    EXPECT_TRUE(Objects().empty());
+    EXPECT_TRUE(Input()._isMoveEnable);
+    EXPECT_EQ(Game().currentLevel, 1);
+}
+
+}  // namespace
