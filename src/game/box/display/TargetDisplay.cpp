@@ -44,7 +44,8 @@ void TargetDisplay::UpdateTarget(int level) {
         .OnComplete(Bind([this, level] {
             if (changeFX) changeFX->Play();
             Show(level);
-            engine::tween::Scale(targetImage->GetNode(), 1, duration).SetEase(engine::Ease::OutBack);
+            if (targetImage)
+                engine::tween::Scale(targetImage->GetNode(), 1, duration).SetEase(engine::Ease::OutBack);
         }));
 }
 
