@@ -14,7 +14,7 @@ void GameController::Awake() {
     Listen(OnGetPoint, &GameController::UpdatePoint);
     Listen(OnUnlockLevel, &GameController::UpdateLevel);
     if (BackgroundMusic::Instance) BackgroundMusic::Instance->PlayIngame();
-    // The banner is asked for here once the ads are in the game.
+    if (GameManager::Instance) GameManager::Instance->ShowBanner();
 }
 
 void GameController::LoadGame() {
