@@ -65,11 +65,12 @@ void PlayResult::CaptureEndgame() {
     try {
         if (!captureCam || !capturePoint_1 || !capturePoint_2) throw std::runtime_error("no capture camera");
         currentTex = CaptureUlts::DoCapturing(*captureCam, {0, 0}, *capturePoint_1, *capturePoint_2);
-        if (currentTex.Empty()) throw std::runtime_error("no picture");
+        // A capture that failed has said why already and leaves the last picture in place.
+        if (currentTex.Empty()) return;
         if (captureImage) captureImage->texture = engine::Sprite(currentTex);
         platform::Store().SaveImage("Screenshot.png", currentTex.EncodePng());
-    } catch (const std::exception& error) {
-        engine::Log::Error("Capture failed ({})", error.what());
+    } catch (const std::exception&) {
+        engine::Log::Error("Capture failed");
     }
 }
 
