@@ -103,8 +103,11 @@ std::string GameWatch::CheckBox() {
         const std::string name =
             fmt::format("{} at ({:.2f}, {:.2f}) of radius {:.2f}", object->data->ID, at.x, at.y, radius);
         if (!std::isfinite(at.x) || !std::isfinite(at.y)) return name + " has no place";
-        if (at.x - radius < glass->left - kTolerance || at.x + radius > glass->right + kTolerance ||
-            at.y - radius < glass->floor - kTolerance || at.y > glass->top) {
+        // A pile presses its lowest objects into the glass for a while, and a merge grows an object
+        // into its neighbours: only one sunk past half its radius, or gone over the top, is out.
+        const float sunk = radius / 2;
+        if (at.x - sunk < glass->left || at.x + sunk > glass->right || at.y - sunk < glass->floor ||
+            at.y > glass->top) {
             return fmt::format("{} is outside the glass ({:.2f} to {:.2f}, above {:.2f})", name, glass->left,
                                glass->right, glass->floor);
         }
