@@ -23,14 +23,14 @@ constexpr float kInnerBottom = -3.3f;
 constexpr float kStandLine = -3.5f;  ///< Where the glass stands on the table.
 constexpr float kPictureTop = 3.8f;
 /// Walls reach well above the rim and are thick, so nothing leaves the glass sideways or through the floor.
-constexpr float kWallThickness = 1;
+constexpr float kWallThickness = 3;
 constexpr float kWallTop = 9;
 // The glass's nine slices: its rim and its rounded foot keep their shape when it is stretched.
 constexpr engine::Border kGlassBorder{64, 150, 64, 112};
 // Lines and the held object, in the glass's units.
-constexpr float kSpawnY = 2.7f;
-constexpr float kFailY = 2.15f;
-constexpr float kAlertY = 1.45f;
+constexpr float kSpawnY = 2.8f;
+constexpr float kFailY = 2.35f;
+constexpr float kAlertY = 1.6f;
 constexpr float kLineHalfLength = 2.6f;
 
 /// The ground picture: a table top that the glass stands on, 90 pixels below its upper edge.

@@ -119,6 +119,10 @@ void DropObject::LockWith(DropObject& other) {
     isAble = other.isAble = false;
     DisablePhysics();
     other.DisablePhysics();
+    // A sliding pair moves as if it weighed without end: solid, it would shove its neighbours through
+    // the glass. It is out of play anyway, and its result grows in softly where it meets.
+    EnableCollider(false);
+    other.EnableCollider(false);
     _partner = other;
     other._partner = *this;
 }
@@ -182,6 +186,7 @@ void DropObject::CancelMerge() {
     isAble = true;
     engine::Tween::KillAll(GetNode());
     GetNode().SetLocalScale(FullScale());
+    EnableCollider(true);
     _rb->SetType(engine::BodyType::Dynamic);
     _rb->WakeUp();
 }
