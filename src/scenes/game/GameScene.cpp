@@ -166,7 +166,7 @@ void AddPreview(GameScreen& screen, const PlayField& field, engine::Node& cloud,
     preview.bottomGlassPos = field.bottomGlass;
     preview.spawnPos = field.spawnPos;
     preview.cloud = cloud;
-    preview.cloudOffset = {-0.5f, 0.75f};  // the held object hangs just below the cloud's middle
+    preview.cloudOffset = {-0.5f, 0.68f};  // the held object hangs just below the cloud's middle
 }
 
 }  // namespace
