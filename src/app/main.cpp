@@ -111,9 +111,7 @@ void Run(app::Application& game) {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Launch(int argc, char** argv) {
     app::Options options;
     CLI::App cli{"Tumblejar: drop round characters into a jar; equal ones merge into the next level."};
     cli.set_version_flag("--version", std::string("Tumblejar ") + TUMBLEJAR_VERSION);
@@ -158,4 +156,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+// Whatever the start throws past its own handling, the program ends with a message and not an abort.
+int main(int argc, char** argv) {
+    try {
+        return Launch(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Tumblejar can't start: %s\n", error.what());
+        return 1;
+    }
 }

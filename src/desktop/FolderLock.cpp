@@ -12,7 +12,7 @@
 
 namespace desktop {
 
-FolderLock::FolderLock(std::string folder) : _folder(std::filesystem::absolute(folder)) {
+FolderLock::FolderLock(const std::string& folder) : _folder(std::filesystem::absolute(folder)) {
     std::error_code error;
     std::filesystem::create_directories(_folder, error);
 

@@ -9,7 +9,7 @@ namespace desktop {
 class FolderLock {
 public:
     /// Makes the folder if need be. Throws `std::runtime_error` if another copy holds it.
-    explicit FolderLock(std::string folder);
+    explicit FolderLock(const std::string& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

@@ -29,7 +29,7 @@ std::string Pictures() {
     std::ifstream file(Environment("XDG_CONFIG_HOME", Home() + "/.config") + "/user-dirs.dirs");
     for (std::string line; std::getline(file, line);) {
         if (!line.starts_with(kEntry)) continue;
-        const std::string folder = line.substr(kEntry.size(), line.rfind('"') - kEntry.size());
+        std::string folder = line.substr(kEntry.size(), line.rfind('"') - kEntry.size());
         if (folder.starts_with(kHome)) return Home() + folder.substr(kHome.size());
         if (folder.starts_with('/')) return folder;
     }

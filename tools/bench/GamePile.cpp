@@ -45,8 +45,9 @@ GamePile::GamePile(int objects, int width, int height) : _folder(FreshFolder(obj
     for (int i = 0; i < objects; ++i) {
         ObjectData& identity = _identities.emplace_back(smallest);
         identity.ID = "bench_" + std::to_string(i);
-        const engine::Vec2 at{_inside.min.x + 0.3f + 0.6f * float(i % perRow),
-                              _inside.min.y + 0.3f + 0.6f * float(i / perRow)};
+        const engine::Vec2 at{
+            _inside.min.x + 0.3f + 0.6f * float(i % perRow),
+            _inside.min.y + 0.3f + 0.6f * float(i / perRow)};  // NOLINT(bugprone-integer-division): rows
         DropObject& object = engine::Instantiate(spawner.objectPrefab, at, &spawner.GetNode());
         object.OnLoadGame();
         object.Init(&identity);

@@ -114,9 +114,7 @@ json Run(playtest::Driver& game, const std::string& line) {
     return answer;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Launch(int argc, char** argv) {
     app::Options options;
     std::string size, now;
     CLI::App cli{"Plays Tumblejar without a display, one command a line."};
@@ -153,4 +151,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+// Whatever the start throws past its own handling, the program ends with a message and not an abort.
+int main(int argc, char** argv) {
+    try {
+        return Launch(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "playtest can't start: " << error.what() << "\n";
+        return 1;
+    }
 }

@@ -45,7 +45,8 @@ public:
     /// A member function or a lambda as a callback owned by this component.
     template <class... Args, class Function>
     Callback<Args...> Bind(Function function) {
-        return {OwnerFor(function), std::move(function)};
+        auto* owner = OwnerFor(function);  // before the function is moved away
+        return {owner, std::move(function)};
     }
 
 protected:

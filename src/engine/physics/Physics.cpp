@@ -14,7 +14,8 @@ namespace {
 constexpr float kLongestRay = 1000;
 
 Collider& OwnerOf(b2Fixture& fixture) {
-    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
+    // Box2D keeps a fixture's owner as a number.
+    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 /// The fixtures on those layers that may reach into the rectangle.

@@ -45,6 +45,7 @@ std::shared_ptr<Playback> Skeleton::Play(const std::string& name, bool loop) {
 
     if (_playback) {
         std::vector<BonePose> poses;
+        poses.reserve(_data->bones.size());
         for (int bone = 0; bone < std::ssize(_data->bones); ++bone) poses.push_back(PoseOf(bone));
         _blendFrom = std::move(poses);
         _blendLeft = _data->blendTime;

@@ -17,7 +17,9 @@ void TutorialHandClick::OnClickIdle() {
 void TutorialHandClick::FadeHand(float fadeValue, float duration, float delay,
                                  engine::Callback<> OnAnimationComplete) {
     if (!hand) return;
-    engine::tween::Fade(*hand, fadeValue, duration).SetDelay(delay).OnComplete(OnAnimationComplete);
+    engine::tween::Fade(*hand, fadeValue, duration)
+        .SetDelay(delay)
+        .OnComplete(std::move(OnAnimationComplete));
 }
 
 }  // namespace Tutorial

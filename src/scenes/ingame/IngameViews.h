@@ -33,11 +33,11 @@ engine::Template<engine::Popup> RevivePopupTemplate();
 engine::Template<engine::Popup> UnlockMaxPopupTemplate();
 engine::Template<engine::Popup> TargetCircleTemplate();
 /// The pause popup; `privacy` may be absent.
-engine::Template<engine::Popup> PausePopupTemplate(engine::Ref<PrivacyPopup> privacy);
+engine::Template<engine::Popup> PausePopupTemplate(const engine::Ref<PrivacyPopup>& privacy);
 /// The settings popup of the home screen, with a way to the privacy note; `privacy` may be absent.
-engine::Template<engine::Popup> SettingPopupTemplate(engine::Ref<PrivacyPopup> privacy);
+engine::Template<engine::Popup> SettingPopupTemplate(const engine::Ref<PrivacyPopup>& privacy);
 /// What opens that popup over the canvas of `node`, named "SettingPopup.Open".
-Action OpensSettings(engine::Node& node, engine::Ref<PrivacyPopup> privacy);
+Action OpensSettings(engine::Node& node, const engine::Ref<PrivacyPopup>& privacy);
 
 /// The share popup and the score card that it takes a picture of, far off to the side of the world.
 ShareScore& AddShareScore(engine::Node& scene, engine::Node& popups);

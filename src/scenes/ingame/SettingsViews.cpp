@@ -11,25 +11,26 @@ namespace scenes {
 namespace {
 
 constexpr float kRowPitch = 170;
-constexpr engine::Vec2 kSwitchSize{240, 120};
+constexpr engine::Vec2 kSwitchSize{250, 120};
 
 /// One row: the setting's icon and name, and its switch on the right.
 SettingBtn& AddSwitchRow(engine::Node& panel, float y, const char* icon, const char* name, Action action) {
     engine::Node& row = AddRect(panel, name, {{0, y}, {760, 140}, kTop});
     AddIcon(row, icon, {{70, 0}, {96, 96}, kLeft});
     AddLabel(row, name, {{290, 0}, {300, 90}, kLeft}, Ink(kBodyText + 4, engine::TextAlign::Left));
-    engine::Image& track = AddImage(row, "ui/rounded", {{-kSwitchSize.x / 2, 0}, kSwitchSize, kRight});
+    // The outlined pill of the other controls: the switch tints it, and its cream knob slides.
+    engine::Image& track = AddImage(row, "ui/pill_light", {{-kSwitchSize.x / 2, 0}, kSwitchSize, kRight});
     track.raycastTarget = true;
     MakeButton(track.GetNode(), std::move(action));
     auto& toggle = track.GetNode().Add<SettingBtn>();
     toggle.settingBtn = track;
-    engine::Image& knob = AddIcon(track.GetNode(), "ui/circle", {{0, 0}, {100, 100}});
+    engine::Image& knob = AddImage(track.GetNode(), "ui/pill_light", {{0, 0}, {96, 96}});
     toggle.iconMove = knob.GetNode().Get<engine::RectTransform>();
     return toggle;
 }
 
 /// The three switches of any settings popup, and its close button.
-void DressSettings(SettingPopup& settings, const Panel& panel, engine::Ref<PrivacyPopup> privacy) {
+void DressSettings(SettingPopup& settings, const Panel& panel, const engine::Ref<PrivacyPopup>& privacy) {
     const float top = -kPanelHeader - 110;
     settings.musicBtn =
         AddSwitchRow(panel.node, top, "icons/music", "Music", ACTION(settings, SettingPopup, SwapMusic));
@@ -78,16 +79,16 @@ engine::Popup& BuildSettings(engine::Node& root, const engine::Ref<PrivacyPopup>
 
 }  // namespace
 
-engine::Template<engine::Popup> PausePopupTemplate(engine::Ref<PrivacyPopup> privacy) {
+engine::Template<engine::Popup> PausePopupTemplate(const engine::Ref<PrivacyPopup>& privacy) {
     return [privacy](engine::Node& root) -> engine::Popup& { return BuildPause(root, privacy); };
 }
 
-engine::Template<engine::Popup> SettingPopupTemplate(engine::Ref<PrivacyPopup> privacy) {
+engine::Template<engine::Popup> SettingPopupTemplate(const engine::Ref<PrivacyPopup>& privacy) {
     return [privacy](engine::Node& root) -> engine::Popup& { return BuildSettings(root, privacy); };
 }
 
-Action OpensSettings(engine::Node& node, engine::Ref<PrivacyPopup> privacy) {
-    return Opens(node, "SettingPopup", SettingPopupTemplate(std::move(privacy)));
+Action OpensSettings(engine::Node& node, const engine::Ref<PrivacyPopup>& privacy) {
+    return Opens(node, "SettingPopup", SettingPopupTemplate(privacy));
 }
 
 }  // namespace scenes

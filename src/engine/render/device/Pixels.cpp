@@ -1,6 +1,7 @@
 #include "engine/render/device/Pixels.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::pixels {
 namespace {
@@ -11,7 +12,7 @@ void ForEachPixel(Bytes bytes, Visit visit) {
 }
 
 Uint8 ToByte(float channel) {
-    return channel >= 1 ? 255 : channel > 0 ? static_cast<Uint8>(channel * 255 + 0.5f) : 0;
+    return channel >= 1 ? 255 : channel > 0 ? static_cast<Uint8>(std::lround(channel * 255)) : 0;
 }
 
 }  // namespace

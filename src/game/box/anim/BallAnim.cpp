@@ -5,11 +5,9 @@
 
 void BallAnim::SetSkin(const std::string& skinID) {
     // The pose is worked out afresh at each drawing, so the new skin shows at once in the present pose.
-    if (engine::Skeleton* skeleton = World()) {
-        skeleton->SetSkin(skinID);
-    } else if ((skeleton = Canvas())) {
-        skeleton->SetSkin(skinID);
-    }
+    engine::Skeleton* skeleton = World();
+    if (!skeleton) skeleton = Canvas();
+    if (skeleton) skeleton->SetSkin(skinID);
 }
 
 bool BallAnim::IsInCameraPos() const {

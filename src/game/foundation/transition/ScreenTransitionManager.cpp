@@ -18,21 +18,21 @@ void ScreenTransitionManager::EndCovering() {
     OnCloseTransitionAnimationCompleted.Raise();
 }
 
-void ScreenTransitionManager::StartScene(OnOpenCompleted logEventOK) {
+void ScreenTransitionManager::StartScene(const OnOpenCompleted& logEventOK) {
     Iris(engine::Vec2(maxDeltaSize), loadSceneAnimDuration).OnComplete(Bind([this, logEventOK] {
         TakeInput(false);
         logEventOK();
     }));
 }
 
-void ScreenTransitionManager::EndScene(OnCloseCompleted logEventOK) {
+void ScreenTransitionManager::EndScene(const OnCloseCompleted& logEventOK) {
     Iris(engine::Vec2(0), endSceneAnimDuration).OnComplete(Bind([this, logEventOK] {
         EndCovering();
         logEventOK();
     }));
 }
 
-void ScreenTransitionManager::HighLightArea(OnHighLightCompleted onHighLightCompleted) {
+void ScreenTransitionManager::HighLightArea(const OnHighLightCompleted& onHighLightCompleted) {
     Iris(currentHighLightSize, endSceneAnimDuration).OnComplete(Bind([this, onHighLightCompleted] {
         EndCovering();
         onHighLightCompleted();

@@ -30,11 +30,11 @@ public:
     engine::Vec2 currentHighLightSize{0};
 
     /// Opens the iris; then the screen beneath takes the input and `logEventOK` runs.
-    void StartScene(OnOpenCompleted logEventOK);
+    void StartScene(const OnOpenCompleted& logEventOK);
     /// Closes the iris; then the layer takes the input and `logEventOK` runs.
-    void EndScene(OnCloseCompleted logEventOK);
+    void EndScene(const OnCloseCompleted& logEventOK);
     /// Brings the iris to the highlight's size, and ends as a closing does.
-    void HighLightArea(OnHighLightCompleted onHighLightCompleted);
+    void HighLightArea(const OnHighLightCompleted& onHighLightCompleted);
 
     /// The layer takes the input once it is opaque.
     void FadeIn(float duration);

@@ -110,7 +110,7 @@ engine::Routine CoinAnim::Animate(engine::Vec2 collectedCoinPosition, int amount
         coin->SetPosition(collectedCoinPosition);
         const engine::Vec2 offset{_scatter.Range(-spread, spread), _scatter.Range(-spread, spread)};
         const engine::Vec2 scattered = collectedCoinPosition + offset;
-        engine::tween::Scale(*coin, 1, 0.1f * s).OnComplete(Bind([this, coin, scattered, s] {
+        engine::tween::Scale(*coin, 1, 0.1f * s).OnComplete(Bind([coin, scattered, s] {
             if (coin) engine::tween::Move(*coin, scattered, 0.9f * s);
         }));
         co_await engine::Seconds(amount < 10 ? s / (2.0 * amount) : double(s) / amount);

@@ -9,7 +9,7 @@
 void DailySpin::Awake() {
     isSpinning = false;
     // Whole degrees, as the wheel's artwork is laid out.
-    anglePerItem = prize.empty() ? 0.f : float(360 / int(prize.size()));
+    anglePerItem = prize.empty() ? 0.f : float(360 / int(prize.size()));  // NOLINT(bugprone-integer-division)
     for (int i = 0; i < int(prize.size()); ++i) {
         if (prize[i]) prize[i]->index = i;
     }
