@@ -31,14 +31,15 @@ constexpr int kServicesCanvasOrder = 900;
 /// A strip just under the screens' top bars while there is no network. Only its button takes a tap,
 /// so the game goes on under it and the top bars' buttons stay free.
 void AddNoInternetBar(engine::Node& canvas) {
-    constexpr float kBelowTopBars = 220;
-    constexpr engine::Vec2 kBar{1040, 110};
+    constexpr float kBelowTopBars = 200;
+    // Opaque and in the popups' own cream, so that a popup's title under it doesn't show through.
+    constexpr engine::Vec2 kBar{1040, 170};
     auto& panel = AddStretched(canvas, "PanelNoInternet").Add<PanelNoInternet>();
     engine::Node& bar = AddRect(panel.GetNode(), "Content", {{0, -kBelowTopBars - kBar.y / 2}, kBar, kTop});
-    AddImage(bar, "ui/pill", {{0, 0}, kBar});
-    AddIcon(bar, "icons/no_internet", {{-450, 0}, {90, 90}});
-    AddLabel(bar, "No internet connection", {{-80, 0}, {560, 80}}, Outlined(kBodyText));
-    const StyledButton settings = AddButton(bar, Tone::Blue, "Settings", {{380, 0}, {250, 120}},
+    AddImage(bar, "ui/panel", {{0, 0}, kBar});
+    AddIcon(bar, "icons/no_internet", {{-435, 4}, {96, 96}});
+    AddLabel(bar, "No internet connection", {{-95, 4}, {500, 80}}, Ink(kBodyText));
+    const StyledButton settings = AddButton(bar, Tone::Blue, "Settings", {{350, 4}, {270, 120}},
                                             ACTION(panel, PanelNoInternet, OnBtnOkClicked));
     bar.SetActive(false);
     panel._content = &bar;

@@ -126,7 +126,7 @@ void HouseAd::ComposeFullScreen(Sketch& sketch) {
     Look::AdMark(sketch, {card.min.x + 48, card.max.y - 48});
     if (format == AdFormat::AppOpen) {
         sketch.Text("Welcome back",
-                    {{card.min.x + 180, card.max.y - 130}, {card.max.x - 48, card.max.y - 40}},
+                    {{card.min.x + 180, card.max.y - 130}, {card.max.x - 180, card.max.y - 40}},
                     Look::Style(48, Look::kBlue));
     }
     sketch.Picture(engine::Sprite(creative.icon), Rect::Around({0, card.max.y - 360}, Vec2(360)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "desktop/overlay/Sketch.h"
@@ -42,9 +43,12 @@ inline void Panel(Sketch& sketch, const engine::Rect& rect) {
     sketch.Picture(engine::Sprite("ui/panel", engine::Border::All(96)), rect);
 }
 
-/// A plain rounded plate in a colour.
+/// A rounded plate in a colour, with the ink rim that the game's own shapes have.
 inline void Plate(Sketch& sketch, const engine::Rect& rect, engine::Color color) {
-    sketch.Picture(engine::Sprite("ui/rounded", engine::Border::All(32)), rect, color);
+    const engine::Sprite rounded("ui/rounded", engine::Border::All(32));
+    const float rim = std::max(4.f, rect.Height() * 0.07f);
+    sketch.Picture(rounded, rect, kInk);
+    sketch.Picture(rounded, {rect.min + rim, rect.max - rim}, color);
 }
 
 /// The amber mark that every ad carries.

@@ -46,9 +46,9 @@ void AddCheatPopup(engine::Node& canvas) {
 }
 
 void AddFrameCounter(engine::Node& canvas) {
-    auto& counter = AddRect(canvas, "FpsControl", {{150, -40}, {260, 56}, kTopLeft}).Add<FpsControl>();
-    counter.FpsText = AddLabel(counter.GetNode(), "FPS: --", {{0, 0}, {260, 56}},
-                               Outlined(kSmallestText, kWhite, engine::TextAlign::Left));
+    // In the strip above the top bars, clear of the wallet, the pause button and the score.
+    auto& counter = AddRect(canvas, "FpsControl", {{0, -26}, {260, 44}, kTop}).Add<FpsControl>();
+    counter.FpsText = AddLabel(counter.GetNode(), "FPS: --", {{0, 0}, {260, 44}}, Outlined(kSmallestText));
 }
 
 /// Hides whole canvases, so that a picture of the game shows the box alone.

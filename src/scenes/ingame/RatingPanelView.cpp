@@ -13,7 +13,7 @@ namespace scenes {
 namespace {
 
 constexpr int kRatingOrder = engine::Canvas::kDefaultOrder + 50;  ///< Above every screen's popups.
-constexpr engine::Vec2 kPanelSize{1000, 820};
+constexpr engine::Vec2 kPanelSize{1000, 660};                     ///< Room for the stars, then their thanks.
 constexpr float kStarSide = 150;
 constexpr float kBannerStrip = 170;
 constexpr float kContainerHeight = kPanelSize.y + kBannerStrip + 120;

@@ -21,7 +21,8 @@ engine::Popup& BuildRevivePopup(engine::Node& root) {
 
     AddLabel(panel.node, "Keep playing?", {{0, -kPanelHeader - 40}, {kPanelSize.x - 120, 80}, kTop},
              Ink(kTitleText * 0.8f));
-    engine::Image& ring = AddIcon(panel.node, "ui/circle", {{0, 110}, {300, 300}});
+    // The countdown on a drawn coral disc, in the outlined round style of the other controls.
+    engine::Image& ring = AddIcon(panel.node, "ui/round_coral", {{0, 110}, {300, 300}});
     revive.countText = AddLabel(ring.GetNode(), "5", {{0, 6}, {240, 200}}, Outlined(150));
     AddLabel(panel.node, "Use a booster to clear the jar", {{0, 330}, {kPanelSize.x - 120, 70}, kBottom},
              Paragraph(kBodyText));

@@ -54,7 +54,7 @@ engine::Popup& BuildPause(engine::Node& root, const engine::Ref<PrivacyPopup>& p
     auto& transition = root.Add<engine::SceneTransition>();
     transition.scene = kHomeScene;
     pause.sceneTransition = transition;
-    const Panel panel = DressPopup(popup, "Paused", {{0, 200}, {900, 1160}});
+    const Panel panel = DressPopup(popup, "Paused", {{0, 200}, {900, 1090}});
     DressSettings(pause, panel, privacy);
     engine::Node& buttons = AddRect(panel.node, "Buttons", {{0, 300}, {800, 150}, kBottom});
     AddButton(buttons, Tone::Green, "Replay", {{-200, 0}, {380, 150}},
@@ -72,7 +72,7 @@ engine::Popup& BuildSettings(engine::Node& root, const engine::Ref<PrivacyPopup>
     auto& settings = root.Add<SettingPopup>();
     settings.popup = popup;
     // Without the way to the privacy note the panel ends below the switches.
-    const Panel panel = DressPopup(popup, "Settings", {{0, 200}, {900, privacy ? 960.f : 800.f}});
+    const Panel panel = DressPopup(popup, "Settings", {{0, 200}, {900, privacy ? 880.f : 740.f}});
     DressSettings(settings, panel, privacy);
     return popup;
 }

@@ -57,8 +57,8 @@ void AddHomeTutorial(engine::Node& canvas, engine::Node& newGameButton, engine::
     dim.color = kBackdrop;
     dim.raycastTarget = true;
     auto& hole = AddRect(panel, "Hole", {}).Add<engine::CutoutMask>();
-    hole.shape = Art("ui/rounded");
-    hole.margin = 16;
+    hole.shape = Art("ui/button_green");  // the button's own outline, a little wider
+    hole.margin = 18;
     dim.cutout = hole;
     lesson.unmask = hole;
     lesson.newGameBtn = newGameButton.Get<engine::RectTransform>();
