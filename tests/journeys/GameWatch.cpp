@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "game/box/BoxInspection.h"
 #include "game/box/GameController.h"
 #include "game/box/Spawner.h"
@@ -37,16 +38,20 @@ engine::Node* FindNode(const char* name) {
     return nullptr;
 }
 
+/// The wall's centre and its half size in the world, from its collider.
+std::optional<std::pair<engine::Vec2, engine::Vec2>> WallBounds(const char* name) {
+    engine::Node* wall = FindNode(name);
+    const auto* collider = wall ? wall->Get<engine::BoxCollider>() : nullptr;
+    if (!collider) return std::nullopt;
+    return std::pair{wall->Position() + collider->offset * wall->WorldScale(),
+                     collider->size * wall->WorldScale() / 2.f};
+}
+
 std::optional<Glass> FindGlass() {
-    engine::Node* left = FindNode("LeftWall");
-    engine::Node* right = FindNode("RightWall");
-    engine::Node* floor = FindNode("Floor");
+    const auto left = WallBounds("LeftWall"), right = WallBounds("RightWall"), floor = WallBounds("Floor");
     if (!left || !right || !floor) return std::nullopt;
-    // The walls are a unit thick and stand 2.7 units either side of the middle, and reach 9 up.
-    const float unit = (right->Position().x - left->Position().x) / 6.4f;
-    const float floorTop = floor->Position().y + unit / 2;
-    return Glass{left->Position().x + unit / 2, right->Position().x - unit / 2, floorTop,
-                 floorTop + 12.3f * unit};
+    return Glass{left->first.x + left->second.x, right->first.x - right->second.x,
+                 floor->first.y + floor->second.y, left->first.y + left->second.y};
 }
 
 bool Touches(engine::Vec2 a, float ra, engine::Vec2 b, float rb) {
@@ -124,8 +129,10 @@ std::string GameWatch::CheckBox() {
         const bool same = seen != _still.end() && glm::distance(seen->at, at) < 1e-4f;
         const double since = same ? seen->since : engine::Time::Now();
         if (engine::Time::Now() - since >= kFrozenAfter) {
-            return fmt::format("{} hangs still in the air, touching nothing, for {:.1f} s", name,
-                               engine::Time::Now() - since);
+            return fmt::format(
+                "{} hangs still in the air, touching nothing, for {:.1f} s (glass {:.2f} to {:.2f}, "
+                "above {:.2f})",
+                name, engine::Time::Now() - since, glass->left, glass->right, glass->floor);
         }
         still.push_back({object, at, since});
     }
