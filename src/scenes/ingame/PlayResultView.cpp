@@ -39,24 +39,24 @@ engine::Camera& AddCaptureCamera(const PlayField& field, PlayResult& result) {
 }
 
 void AddScores(engine::Node& panel, PlayResult& result) {
-    AddLabel(panel, "SCORE", {{-200, 500}, {340, 60}, kBottom}, Ink(kSmallText + 6));
-    result.scoreText = AddLabel(panel, "0", {{-200, 420}, {360, 110}, kBottom}, Ink(84));
-    AddLabel(panel, "COINS", {{200, 500}, {340, 60}, kBottom}, Ink(kSmallText + 6));
-    engine::Node& coins = AddRect(panel, "Coins", {{200, 420}, {360, 110}, kBottom});
+    AddLabel(panel, "SCORE", {{-200, 530}, {340, 60}, kBottom}, Ink(kSmallText + 6));
+    result.scoreText = AddLabel(panel, "0", {{-200, 450}, {360, 110}, kBottom}, Ink(84));
+    AddLabel(panel, "COINS", {{200, 530}, {340, 60}, kBottom}, Ink(kSmallText + 6));
+    engine::Node& coins = AddRect(panel, "Coins", {{200, 450}, {360, 110}, kBottom});
     AddIcon(coins, "icons/coin", {{-110, 0}, {84, 84}});
     result.rewardText = AddLabel(coins, "0", {{40, 0}, {240, 110}}, Ink(84));
 }
 
 void AddButtons(engine::Node& panel, PlayResult& result, ShareScore& share) {
     // The newcomer's one way on, where the full layout has its replay; the share button is in both.
-    result.homeButton = AddButton(panel, Tone::Green, "Home", {{-90, 250}, {560, 160}, kBottom},
+    result.homeButton = AddButton(panel, Tone::Green, "Home", {{-90, 285}, {560, 150}, kBottom},
                                   ACTION(result, PlayResult, OnFirstHome), "icons/home")
                             .node;
     // The full layout.
-    result.replayButton = AddButton(panel, Tone::Green, "Play again", {{-90, 250}, {560, 160}, kBottom},
+    result.replayButton = AddButton(panel, Tone::Green, "Play again", {{-90, 285}, {560, 150}, kBottom},
                                     ACTION(result, PlayResult, Replay), "icons/replay")
                               .node;
-    result.continueBtn = AddButton(panel, Tone::Amber, "Continue", {{0, 90}, {620, 140}, kBottom},
+    result.continueBtn = AddButton(panel, Tone::Amber, "Continue", {{0, 115}, {620, 130}, kBottom},
                                    ACTION(result, PlayResult, Continue), "icons/ad")
                              .node;
     // The share popup comes up with the picture of the card, which the share then hands on.
@@ -64,11 +64,13 @@ void AddButtons(engine::Node& panel, PlayResult& result, ShareScore& share) {
                                                           share.OpenPopup();
                                                           result.ShareHightScore();
                                                       }}};
-    AddRoundButton(panel, Tone::Blue, "icons/share", {{280, 250}, {150, 150}, kBottom},
+    AddRoundButton(panel, Tone::Blue, "icons/share", {{280, 285}, {150, 150}, kBottom},
                    std::move(shareAction));
-    result.cornerHome = AddRoundButton(panel, Tone::Blue, "icons/home", {{34, -34}, {130, 130}, kTopLeft},
-                                       ACTION(result, PlayResult, ReturnHome))
-                            .node;
+    // Inside the panel's corner, beside the best-score ribbon, clear of the title and the pause button.
+    result.cornerHome =
+        AddRoundButton(panel, Tone::Blue, "icons/home", {{95, -kPanelHeader - 70}, {130, 130}, kTopLeft},
+                       ACTION(result, PlayResult, ReturnHome))
+            .node;
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ void AddHomeTutorial(engine::Node& canvas, engine::Node& newGameButton, engine::
                      engine::Node& logo, engine::Node& playButton, engine::Text& playText) {
     auto& lesson = canvas.AddChild("TutorialHome").Add<Tutorial::Tutorial_Home>();
     engine::Node& panel = DressBarePopup(lesson, {{0, 0}, {1080, 1920}});
+    panel.Get<engine::RectTransform>()->Stretch();  // its dim reaches the edges of any screen shape
     // The dark layer, with its hole over the button, lies under the lesson's words.
     engine::Image& dim = AddStretched(panel, "Dim").Add<engine::Image>();
     dim.color = kBackdrop;
