@@ -11,6 +11,7 @@
 #include "game/box/BoxInspection.h"
 #include "game/box/GameController.h"
 #include "game/box/Spawner.h"
+#include "game/box/display/TargetPreview.h"
 #include "game/box/objects/DropObject.h"
 #include "game/player/GameManager.h"
 
@@ -96,6 +97,9 @@ std::string GameWatch::CheckBox() {
         _still.clear();
         return {};
     }
+    // Until the screen's layout has put the glass in place, a restored box stands where it will be.
+    const auto* layout = engine::SceneManager::Find<TargetPreview>();
+    if (layout && !layout->IsLaidOut()) return {};
     const std::optional<Glass> glass = FindGlass();
     if (!glass) return "The game runs without its glass";
 
