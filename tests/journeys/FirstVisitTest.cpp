@@ -1,0 +1,31 @@
+#include "journeys/Reach.h"
+#include "support/GameTest.h"
+
+namespace {
+
+/// A newcomer's first home screen, where a lesson points at the play button.
+class FirstVisit : public GameTest {
+protected:
+    FirstVisit() { options.now = engine::DateTime(2030, 5, 10, 9, 0, 0); }
+};
+
+// Found by the random player (seeds 7 and 15): for a few frames after the app-open ad closes, the
+// home screen's buttons are all reachable before the lesson covers them. A popup opened then lies
+// over the play button that the lesson waits for, and the lesson's mask takes every other tap.
+TEST_F(FirstVisit, APopupOpenedJustBeforeTheLessonLeavesTheNewcomerAWayOn) {
+    GTEST_SKIP() << "The home lesson strands a newcomer who opens the leaderboard just before it starts";
+    StartFromBoot();
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Consent.Accept"); }));
+    game->Tap("Consent.Accept");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Ad.Close"); }));
+    game->Tap("Ad.Close");
+    // A player who taps the leaderboard button as fast as the screen lets them.
+    for (int frame = 0; frame < 40; ++frame) {
+        if (game->CanTap("RankingPopup.OpenPopup")) game->Tap("RankingPopup.OpenPopup");
+        game->Frame();
+    }
+    game->Wait(5);
+    EXPECT_FALSE(game->Controls().empty()) << "Nothing on the screen can be tapped";
+}
+
+}  // namespace
