@@ -14,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 
 "$here/tour.sh" "$work" "$playtest" 540x960
 mkdir -p "$root/docs/screenshots"
-for pair in home:home full-box-warning:full-jar daily-reward:daily-reward shop-special:shop; do
+for pair in home:home game-full-box-warning:full-jar daily-reward:daily-reward shop-special:shop; do
     picture=(${work}/540x960/[0-9][0-9]-"${pair%%:*}".png)
     cp "${picture[0]}" "$root/docs/screenshots/${pair#*:}.png"
 done
