@@ -10,7 +10,7 @@ namespace scenes {
 
 namespace {
 
-constexpr engine::Vec2 kPanelSize{960, 1100};
+constexpr engine::Vec2 kPanelSize{960, 1020};
 constexpr float kRing = 780;
 constexpr float kRadius = 300;
 constexpr float kItemSide = 150;
@@ -38,7 +38,8 @@ engine::Popup& BuildTargetCircle(engine::Node& root) {
         circle.themeDatas.push_back(&theme);
     const Panel panel = DressPopup(popup, "All levels", {{0, 180}, kPanelSize});
 
-    engine::Node& ring = AddRect(panel.node, "Ring", {{0, -20}, engine::Vec2(kRing)});
+    engine::Node& ring =
+        AddRect(panel.node, "Ring", {{0, -50}, engine::Vec2(kRing)});  // centred below the title
     AddImage(ring, "ui/circle", {{0, 0}, engine::Vec2(kRing)}).color = kWhite.WithAlpha(0.6f);
     engine::Image& fill = AddImage(ring, "ui/circle", {{0, 0}, engine::Vec2(kRing)});
     fill.color = kBlue.WithAlpha(0.35f);

@@ -63,8 +63,11 @@ void AddHomeTutorial(engine::Node& canvas, engine::Node& newGameButton, engine::
     dim.cutout = hole;
     lesson.unmask = hole;
     lesson.newGameBtn = newGameButton.Get<engine::RectTransform>();
-    engine::Image& hand = AddIcon(panel, "ui/hand", {{0, 0}, {200, 200}});
-    lesson.handTap = hand.GetNode();
+    // The lesson puts the holder on the button's centre; the hand points there from below and to
+    // the right, so that the button's words stay in view.
+    engine::Node& handHolder = AddRect(panel, "Hand", {{0, 0}, {200, 200}});
+    engine::Image& hand = AddIcon(handHolder, "ui/hand", {{140, -115}, {200, 200}});
+    lesson.handTap = handHolder;
     lesson.handTap->SetActive(false);
     AddHandTaps(hand);
     engine::Node& blocker = AddStretched(canvas, "TutorialBlocker");
