@@ -22,7 +22,7 @@ inline engine::TextStyle Style(float size, engine::Color color = kInk, bool outl
     engine::TextStyle style;
     style.size = size;
     style.color = color;
-    style.minSize = size * 0.6f;
+    style.minSize = std::min(size, std::max(32.f, size * 0.6f));  // no text under 32 units
     style.ellipsis = true;
     if (outlined) {
         style.outline = size / 8;
