@@ -9,11 +9,10 @@ protected:
     FirstVisit() { options.now = engine::DateTime(2030, 5, 10, 9, 0, 0); }
 };
 
-// Found by the random player (seeds 7 and 15): for a few frames after the app-open ad closes, the
-// home screen's buttons are all reachable before the lesson covers them. A popup opened then lies
-// over the play button that the lesson waits for, and the lesson's mask takes every other tap.
+// Found by the random player: while the lesson faded in, the home screen's buttons took taps, and a
+// popup opened then lay over the play button that the lesson waits for while the lesson's mask took
+// every other tap.
 TEST_F(FirstVisit, APopupOpenedJustBeforeTheLessonLeavesTheNewcomerAWayOn) {
-    GTEST_SKIP() << "The home lesson strands a newcomer who opens the leaderboard just before it starts";
     StartFromBoot();
     ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Consent.Accept"); }));
     game->Tap("Consent.Accept");

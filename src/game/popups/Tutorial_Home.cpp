@@ -1,5 +1,7 @@
 #include "game/popups/Tutorial_Home.h"
 
+#include <algorithm>
+
 #include "engine/ui/Mask.h"
 #include "engine/ui/SpriteSwapper.h"
 #include "engine/ui/Text.h"
@@ -28,9 +30,12 @@ engine::Routine Tutorial_Home::Focus() {
     if (playButton) playButton->ShowDisabled();
     if (playText) playText->SetText("PLAY GAME");
     co_await engine::Seconds(0.25);
-    if (deactiveUser) deactiveUser->SetActive(false);
     PopupBase::OpenPopup();
-    co_await engine::Seconds(delayHand);
+    // The screen stays blocked while the lesson fades in: a tap let through then would open a popup
+    // under the lesson's mask, and the newcomer would be left with nothing to tap.
+    co_await engine::Seconds(duration);
+    if (deactiveUser) deactiveUser->SetActive(false);
+    co_await engine::Seconds(std::max(0.f, delayHand - duration));
     if (handTap && newGameBtn) {
         handTap->SetPosition(newGameBtn->GetNode().Position());
         handTap->SetActive(true);
