@@ -9,9 +9,9 @@ protected:
     FirstVisit() { options.now = engine::DateTime(2030, 5, 10, 9, 0, 0); }
 };
 
-// Found by the random player: while the lesson faded in, the home screen's buttons took taps, and a
-// popup opened then lay over the play button that the lesson waits for while the lesson's mask took
-// every other tap.
+// The lesson comes in a few frames after the app-open ad closes. A popup opened in those frames
+// would lie over the play button that the lesson waits for, while the lesson's mask takes every
+// other tap: the newcomer must find the lesson there first, or a way out.
 TEST_F(FirstVisit, APopupOpenedJustBeforeTheLessonLeavesTheNewcomerAWayOn) {
     StartFromBoot();
     ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Consent.Accept"); }));
