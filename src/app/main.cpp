@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "app/Application.h"
 #include "engine/audio/Audio.h"
@@ -94,11 +95,17 @@ bool HandleEvents(app::Application& game) {
 void Run(app::Application& game) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
+    // Set by whoever times the launch, to learn when the first frame is on screen.
+    bool reportFirstFrame = SDL_getenv("TUMBLEJAR_REPORT_FIRST_FRAME") != nullptr;
     while (HandleEvents(game)) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = double(now - last) / frequency;
         last = now;
         game.Step(float(elapsed), true);
+        if (std::exchange(reportFirstFrame, false)) {
+            std::fputs("first frame\n", stderr);
+            std::fflush(stderr);
+        }
         if (engine::Engine::Get().IsQuitRequested()) break;
         // Sleep out the rest of the frame, so that an idle game leaves the processor alone.
         const double frame = 1.0 / std::max(1, engine::Engine::Get().targetFrameRate);

@@ -6,19 +6,44 @@
 // frame    a whole frame drawn at 540 x 960 and waited for, against SDL alone drawing two full-screen
 //          pictures and 100 turned sprites (seconds)
 // scaling  logic for 200 objects over logic for 50, against the same ratio for bare Box2D
+// scene    the slowest drawn frame while changing between home and a game and opening each popup for
+//          the first time, against the bare drawn frame of `frame` (seconds)
+// start    from starting the game to its first frame on screen, against a bare SDL program that opens
+//          the same window and shows one picture (seconds, the best of a few starts)
+// memory   the game's peak resident size after visiting every screen, against that bare program's
+//          (kilobytes)
+// growth   the game's resident size after 200 changes of scene over that after 20, against the same
+//          ratio for a bare SDL window opened and closed with its pictures 200 and 20 times
+//
+// `bench scene start` measures only the figures named. `bench --visit FOLDER` and `bench --bare-growth`
+// are the bench's own children for the last two.
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
 
 #include "BareDraw.h"
 #include "BarePile.h"
+#include "Child.h"
 #include "GamePile.h"
+#include "Launch.h"
+#include "Memory.h"
+#include "ScreenTour.h"
 #include "Timing.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "game/foundation/SceneNames.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kWidth = 540, kHeight = 960;
+constexpr int kStarts = 3;
+constexpr int kFewChanges = 20, kManyChanges = 200;
 
 struct Logic {
     double ours, bare;
@@ -39,31 +64,178 @@ void Print(const char* name, double ours, double reference) {
     std::fflush(stdout);
 }
 
-}  // namespace
-
-int main() {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    engine::Log::PrintFrom(engine::Log::Level::Error);
-
-    const Logic hundred = MeasureLogic(100);
-    Print("logic", hundred.ours, hundred.bare);
-
-    double bareFrame = 0;
-    {
-        bench::BareDraw draw(kWidth, kHeight);
-        for (int i = 0; i < 30; ++i) draw.Frame();
-        bareFrame = bench::SecondsPerCall([&] { draw.Frame(); }, 100);
+/// An empty folder of its own under the system's temporary one, removed again at the end.
+class Folder {
+public:
+    explicit Folder(const std::string& name) : path(fs::temp_directory_path() / ("tumblejar-bench-" + name)) {
+        fs::remove_all(path);
+        fs::create_directories(path);
     }
-    double ourFrame = 0;
-    {
+    ~Folder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    const fs::path path;
+};
+
+fs::path ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+void PrintResident(const char* name) {
+    std::printf("%s %ld\n", name, bench::StatusKilobytes("VmRSS"));
+    std::fflush(stdout);
+}
+
+// --- the children ---------------------------------------------------------------------------------
+
+int Visit(const std::string& folder) {
+    bench::ScreenTour tour(folder, kWidth, kHeight);
+    tour.Start(kBootScene);
+    tour.ReachHome();
+    tour.VisitEveryScreen();
+    std::printf("peak %ld\n", bench::StatusKilobytes("VmHWM"));
+    tour.drawing = false;
+    for (int change = 1; change <= kManyChanges; ++change) {
+        tour.ChangeScene();
+        if (change == kFewChanges) PrintResident("few");
+    }
+    PrintResident("many");
+    return 0;
+}
+
+int BareGrowth() {
+    for (int round = 1; round <= kManyChanges; ++round) {
+        bench::BareDraw draw(kWidth, kHeight);
+        draw.Frame();
+        if (round == kFewChanges) PrintResident("few");
+    }
+    PrintResident("many");
+    return 0;
+}
+
+/// Runs a child of the bench and gathers the "name kilobytes" lines that it prints.
+std::map<std::string, double> Gather(const std::vector<std::string>& command) {
+    bench::Child child(command, bench::DisplayVariables());
+    std::map<std::string, double> figures;
+    std::string said;
+    while (const auto line = child.ReadLine()) {
+        char name[32];
+        long kilobytes = 0;
+        if (std::sscanf(line->c_str(), "%31s %ld", name, &kilobytes) == 2) {
+            figures[name] = double(kilobytes);
+        } else {
+            said += *line + "\n";
+        }
+    }
+    if (child.Wait() != 0) throw std::runtime_error(command[1] + " failed:\n" + said);
+    return figures;
+}
+
+// --- the figures ----------------------------------------------------------------------------------
+
+double MeasureScene(double bareFrame) {
+    Folder folder("scene");
+    bench::ScreenTour tour(folder.path.string(), kWidth, kHeight);
+    tour.Start(kHomeScene);
+    tour.ReachHome();
+    tour.ForgetSlowest();  // the start is the `start` figure's
+    tour.VisitEveryScreen();
+    tour.ChangeScene();
+    tour.ChangeScene();
+    Print("scene", tour.SlowestFrame(), bareFrame);
+    std::fprintf(stderr, "scene: the slowest frame came after %s\n", tour.SlowestAfter().c_str());
+    return tour.SlowestFrame();
+}
+
+/// The best start of each, and the bare program's peak resident size in kilobytes.
+long MeasureStart(bool print) {
+    const fs::path programs = ProgramFolder();
+    bench::Child::Variables variables = bench::DisplayVariables();
+    const std::string picture = engine::Assets::Path("art/backgrounds/day.png");
+    double bare = 1e9, ours = 1e9;
+    long bareKilobytes = 0;
+    for (int round = 0; round < kStarts; ++round) {
+        const bench::Launch launch = bench::LaunchUntilFirstFrame(
+            {(programs / "bench_window").string(), picture, std::to_string(kWidth), std::to_string(kHeight)},
+            variables);
+        if (!launch.shown) throw std::runtime_error("The bare window showed nothing");
+        bare = std::min(bare, launch.seconds);
+        bareKilobytes = launch.peakKilobytes;
+    }
+    variables.emplace_back("TUMBLEJAR_REPORT_FIRST_FRAME", "1");
+    for (int round = 0; round < kStarts; ++round) {
+        Folder data("start");
+        const bench::Launch launch =
+            bench::LaunchUntilFirstFrame({(programs / "tumblejar").string(), "--data-dir", data.path.string(),
+                                          "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)},
+                                         variables);
+        if (!launch.shown) throw std::runtime_error("The game showed nothing");
+        ours = std::min(ours, launch.seconds);
+    }
+    if (print) Print("start", ours, bare);
+    return bareKilobytes;
+}
+
+void MeasureMemory(long bareKilobytes) {
+    const std::string self = (ProgramFolder() / "bench").string();
+    Folder data("visit");
+    auto ours = Gather({self, "--visit", data.path.string()});
+    auto bare = Gather({self, "--bare-growth"});
+    if (!ours.count("peak") || !ours.count("many") || !bare.count("many")) {
+        throw std::runtime_error("A child of the bench ended before its figures");
+    }
+    Print("memory", ours["peak"], double(bareKilobytes));
+    Print("growth", ours["many"] / ours["few"], bare["many"] / bare["few"]);
+}
+
+double BareFrame() {
+    bench::BareDraw draw(kWidth, kHeight);
+    for (int i = 0; i < 30; ++i) draw.Frame();
+    return bench::SecondsPerCall([&] { draw.Frame(); }, 100);
+}
+
+/// Those figures of `chosen` that are named, or all when none is.
+int Measure(const std::set<std::string>& chosen) {
+    const auto wanted = [&](const char* name) { return chosen.empty() || chosen.count(name) > 0; };
+    if (wanted("logic")) {
+        const Logic hundred = MeasureLogic(100);
+        Print("logic", hundred.ours, hundred.bare);
+    }
+    const double bareFrame = wanted("frame") || wanted("scene") ? BareFrame() : 0;
+    if (wanted("frame")) {
         bench::GamePile pile(100, kWidth, kHeight);
         for (int i = 0; i < 30; ++i) pile.Frame(true);
-        ourFrame = bench::SecondsPerCall([&] { pile.Frame(true); }, 100);
+        Print("frame", bench::SecondsPerCall([&] { pile.Frame(true); }, 100), bareFrame);
     }
-    Print("frame", ourFrame, bareFrame);
-
-    const Logic fifty = MeasureLogic(50);
-    const Logic twoHundred = MeasureLogic(200);
-    Print("scaling", twoHundred.ours / fifty.ours, twoHundred.bare / fifty.bare);
+    if (wanted("scaling")) {
+        const Logic fifty = MeasureLogic(50);
+        const Logic twoHundred = MeasureLogic(200);
+        Print("scaling", twoHundred.ours / fifty.ours, twoHundred.bare / fifty.bare);
+    }
+    if (wanted("scene")) MeasureScene(bareFrame);
+    if (wanted("start") || wanted("memory") || wanted("growth")) {
+        const long bareKilobytes = MeasureStart(wanted("start"));
+        if (wanted("memory") || wanted("growth")) MeasureMemory(bareKilobytes);
+    }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::Log::PrintFrom(engine::Log::Level::Error);
+    try {
+        const std::string mode = argc > 1 ? argv[1] : "";
+        if (mode == "--visit" && argc == 3) return Visit(argv[2]);
+        if (mode == "--bare-growth") return BareGrowth();
+        return Measure(std::set<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench: %s\n", error.what());
+        return 1;
+    }
 }
