@@ -1,6 +1,7 @@
 #include "Child.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -69,13 +70,20 @@ Child::~Child() {
     if (_output >= 0) close(_output);
 }
 
-std::optional<std::string> Child::ReadLine() {
+std::optional<std::string> Child::ReadLine(std::chrono::seconds patience) {
     for (;;) {
         const auto end = _buffered.find('\n');
         if (end != std::string::npos) {
             std::string line = _buffered.substr(0, end);
             _buffered.erase(0, end + 1);
             return line;
+        }
+        pollfd readable{_output, POLLIN, 0};
+        const int ready = poll(&readable, 1, int(std::chrono::milliseconds(patience).count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) {
+            _silent = true;  // a child that hangs must not hang the bench
+            return std::nullopt;
         }
         char chunk[4096];
         const ssize_t got = read(_output, chunk, sizeof chunk);
@@ -95,8 +103,10 @@ void Child::Stop() {
 int Child::Wait() {
     if (_status) return *_status;
     // Whatever it still writes is read and dropped, so that a full pipe never holds up its end.
+    // One that has fallen silent is ended.
     while (ReadLine()) {
     }
+    if (_silent) kill(_pid, SIGKILL);
     int status = 0;
     while (waitpid(_pid, &status, 0) < 0 && errno == EINTR) {
     }

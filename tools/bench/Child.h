@@ -23,8 +23,9 @@ public:
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
-    /// The next line it writes, without its end; nothing once it has closed its output.
-    std::optional<std::string> ReadLine();
+    /// The next line it writes, without its end; nothing once it has closed its output, or if it
+    /// writes none within `patience`.
+    std::optional<std::string> ReadLine(std::chrono::seconds patience = std::chrono::seconds(120));
     /// Asks it to quit, as closing its window would.
     void Stop();
     /// Waits for its end: its exit status, or -1 if a signal ended it.
@@ -36,6 +37,7 @@ private:
     pid_t _pid = -1;
     int _output = -1;
     std::string _buffered;
+    bool _silent = false;  ///< It wrote nothing for longer than we wait.
     std::chrono::steady_clock::time_point _started;
     std::optional<int> _status;
 };
