@@ -18,6 +18,8 @@
 // `bench scene start` measures only the figures named. `bench --visit FOLDER` and `bench --bare-growth`
 // are the bench's own children for the last two.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -64,10 +66,12 @@ void Print(const char* name, double ours, double reference) {
     std::fflush(stdout);
 }
 
-/// An empty folder of its own under the system's temporary one, removed again at the end.
+/// An empty folder of its own under the system's temporary one, removed again at the end. Named after
+/// this process too, so that two benches at once keep apart.
 class Folder {
 public:
-    explicit Folder(const std::string& name) : path(fs::temp_directory_path() / ("tumblejar-bench-" + name)) {
+    explicit Folder(const std::string& name)
+        : path(fs::temp_directory_path() / ("tumblejar-bench-" + name + "-" + std::to_string(getpid()))) {
         fs::remove_all(path);
         fs::create_directories(path);
     }
@@ -137,7 +141,7 @@ std::map<std::string, double> Gather(const std::vector<std::string>& command) {
 
 // --- the figures ----------------------------------------------------------------------------------
 
-double MeasureScene(double bareFrame) {
+void MeasureScene(double bareFrame) {
     Folder folder("scene");
     bench::ScreenTour tour(folder.path.string(), kWidth, kHeight);
     tour.Start(kHomeScene);
@@ -148,7 +152,6 @@ double MeasureScene(double bareFrame) {
     tour.ChangeScene();
     Print("scene", tour.SlowestFrame(), bareFrame);
     std::fprintf(stderr, "scene: the slowest frame came after %s\n", tour.SlowestAfter().c_str());
-    return tour.SlowestFrame();
 }
 
 /// The best start of each, and the bare program's peak resident size in kilobytes.
