@@ -47,6 +47,20 @@ DailyRewardPopup& AddRewardPopup(HomeScreen& home) {
     return popup;
 }
 
+/// The week's last and biggest prize fills its wide cell: its day and what it gives on the left,
+/// the coins and the dice large on the right.
+void AddGrandPrizeFace(DailyRewardElement& cell, const RewardElementData& day, engine::Vec2 size) {
+    engine::Node& node = cell.GetNode();
+    const float words = -size.x / 4 + 10, room = size.x / 2 - 40;
+    AddLabel(node, "Day " + std::to_string(day.day), {{words, 50}, {room, 80}}, Ink(kTitleText));
+    cell.description = AddLabel(node, "", {{words, -50}, {room, 60}}, Ink(kBodyText));
+    constexpr float kPrize = 190;
+    AddIcon(node, "icons/coins_medium", {{size.x / 4 - 90, 0}, engine::Vec2(kPrize)});
+    cell.icon =
+        AddIcon(node, DayIcon(RewardElementData::Type::DAY7), {{size.x / 4 + 90, 0}, engine::Vec2(kPrize)})
+            .GetNode();
+}
+
 DailyRewardElement& AddCell(engine::Node& parent, const RewardElementData& day, const Place& place,
                             DailyRewardPopup& rewardPopup) {
     engine::Image& frame = AddImage(parent, "ui/card", place);
@@ -60,12 +74,16 @@ DailyRewardElement& AddCell(engine::Node& parent, const RewardElementData& day, 
     cell.sellectFrame = Art("ui/card_selected");
     cell.rewardPopup = rewardPopup;
 
-    const float h = place.size.y;
-    AddLabel(node, "Day " + std::to_string(day.day), {{0, -44}, {place.size.x - 40, 56}, kTop},
-             Ink(kBodyText));
-    cell.icon =
-        AddIcon(node, DayIcon(day.type), {{0, 8}, engine::Vec2(std::min(h * 0.42f, 150.f))}).GetNode();
-    cell.description = AddLabel(node, "", {{0, 44}, {place.size.x - 30, 56}, kBottom}, Ink(kSmallText));
+    if (day.type == RewardElementData::Type::DAY7) {
+        AddGrandPrizeFace(cell, day, place.size);
+    } else {
+        const float h = place.size.y;
+        AddLabel(node, "Day " + std::to_string(day.day), {{0, -44}, {place.size.x - 40, 56}, kTop},
+                 Ink(kBodyText));
+        cell.icon =
+            AddIcon(node, DayIcon(day.type), {{0, 8}, engine::Vec2(std::min(h * 0.42f, 150.f))}).GetNode();
+        cell.description = AddLabel(node, "", {{0, 44}, {place.size.x - 30, 56}, kBottom}, Ink(kSmallText));
+    }
 
     cell.fill = AddStretched(node, "Claimed", {6, 6});
     AddImage(*cell.fill, "ui/rounded", {{0, 0}, place.size - 16.f}).color = kInk.WithAlpha(0.45f);

@@ -1,4 +1,6 @@
 #include "engine/ui/ControlName.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "game/foundation/SceneNames.h"
 #include "game/home/HomeController.h"
@@ -58,21 +60,18 @@ void AddFeature(engine::Node& row, float x, std::string_view icon, std::string l
     AddLabel(face.GetNode(), std::move(label), {{0, -kFeature / 2 - 20}, {250, 60}}, Outlined(kBodyText));
 }
 
-/// The label and its icon are centred on the label's present text, and the label runs on to the
-/// right from there, so that the lesson's longer text still fits.
-void ShowPlayLabel(StyledButton& button, std::string text) {
+/// The icon and the label sit together in the button's middle as a row that follows the label's
+/// text, so that the lesson's longer label is centred as well as the usual one.
+void CentrePlayLabel(StyledButton& button, std::string text) {
     constexpr float kGap = 14;
-    engine::Text& label = *button.label;
+    constexpr float kFaceLift = 8;  // the face stands above the button's lip
     const float side = button.icon->GetRect().Size().x;
-    const float width = engine::TextBlock::Measure(text, label.style).x;
-    const float left = -(side + kGap + width) / 2;
-    button.icon->GetRect().SetAnchoredPosition(
-        {left + side / 2, button.icon->GetRect().AnchoredPosition().y});
-    const engine::Vec2 box = label.GetRect().Size();
-    label.GetRect().SetAnchoredPosition(
-        {left + side + kGap + box.x / 2, label.GetRect().AnchoredPosition().y});
-    label.style.align = engine::TextAlign::Left;
-    label.SetText(std::move(text));
+    button.icon->GetNode().Add<engine::LayoutElement>().SetPreferredSize(engine::Vec2(side));
+    auto& row = button.node.Add<engine::HorizontalLayoutGroup>();
+    row.spacing = kGap;
+    row.controlChildWidth = true;  // the label takes its text's width, the icon its element's
+    row.padding.bottom = 2 * kFaceLift;
+    button.label->SetText(std::move(text));
 }
 
 /// The lesson's layer also carries the popups' backdrop, which would catch the tap meant for the
@@ -112,7 +111,7 @@ HomeController& AddHomeMain(HomeScreen& home, ShopController& shop, DailyRewardM
     swapper.disabledSprite = Art("ui/button_amber");
     swapper.image = playButton.face;
     controller.newGameBtn = swapper;
-    ShowPlayLabel(playButton, "PLAY");
+    CentrePlayLabel(playButton, "PLAY");
 
     engine::Node& resume = AddRect(play, "ContinueGroup", {{0, 0}, {1000, kPlay.y}});
     AddButton(resume, Tone::Green, "CONTINUE", {{-100, 0}, {kPlay.x - 40, kPlay.y}},

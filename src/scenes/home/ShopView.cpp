@@ -282,8 +282,10 @@ ShopController& AddShop(HomeScreen& home) {
     shop.objectSwaper = AddTab(tabs, "Themes", -220, ACTION(shop, ShopController, OpenObjectView));
     shop.specialSwaper = AddTab(tabs, "Special", 220, ACTION(shop, ShopController, OpenSpecialView));
 
+    // The pages begin a little below the tabs' foot, so that the first heading stands clear of them.
+    constexpr float kTabsFoot = kPanelHeader + 150 + 150 / 2;
     engine::Node& pages = AddStretched(panel.node, "Pages");
-    pages.Get<engine::RectTransform>()->SetOffsets({40, 60}, {-40, -kPanelHeader - 200});
+    pages.Get<engine::RectTransform>()->SetOffsets({40, 60}, {-40, -kTabsFoot - 30});
     AddObjectPage(pages, shop);
     AddSpecialPage(pages, shop);
     AddCloseButton(panel.node, ACTION(shop, ShopController, ClosePopup));

@@ -37,11 +37,12 @@ engine::Popup& BuildNotEnoughCoins(engine::Node& root) {
 }  // namespace
 
 CoinAnim& AddWallet(HomeScreen& home) {
-    engine::Node& bar = AddRect(home.canvas, "Wallet", {{230, -HomeScreen::kTopBar / 2}, kPill, kTopLeft});
+    // The coin overhangs the pill's left end; the pill stands far enough in that it clears the edge.
+    engine::Node& bar = AddRect(home.canvas, "Wallet", {{270, -HomeScreen::kTopBar / 2}, kPill, kTopLeft});
     AddImage(bar, "ui/pill", {{0, 0}, kPill});
-    engine::Image& icon = AddIcon(bar, "icons/coin", {{-kPill.x / 2 + 12, 4}, engine::Vec2(kCoinIcon)});
+    engine::Image& icon = AddIcon(bar, "icons/coin", {{-kPill.x / 2 + 20, 4}, engine::Vec2(kCoinIcon)});
     engine::Text& amount =
-        AddLabel(bar, "0", {{36, 2}, {kPill.x - 130, kPill.y - 20}}, Outlined(kButtonText));
+        AddLabel(bar, "0", {{40, 2}, {kPill.x - 130, kPill.y - 20}}, Outlined(kButtonText));
     engine::TextStyle plus = Outlined(kBodyText, kAmber);
     engine::Text& added = AddLabel(bar, "", {{20, -kPill.y}, {kPill.x, 70}}, plus);
     added.color = added.color.WithAlpha(0);
