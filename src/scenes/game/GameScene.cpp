@@ -138,15 +138,17 @@ engine::Template<ComboText> ComboLabel(std::string text, engine::Color color, fl
     };
 }
 
-void AddCombo(GameScreen& screen) {
+void AddCombo(GameScreen& screen, const PlayField& field) {
     engine::Node& holder = AddStretched(screen.canvas, "ComboHolder");
     auto& combo = holder.Add<ComboCounter>();
     combo.holder = holder;
     combo.comboTexts = {ComboLabel("Good!", kWhite, 64), ComboLabel("Great!", kAmber, 70),
                         ComboLabel("Amazing!", kCoral, 76), ComboLabel("x5", kAmber, 84)};
-    // High in the glass, clear of the cloud and the held object, and above where a pile usually stands.
+    // Placed in the glass when a series begins: clear of the cloud and the held object, and above
+    // where a pile stands while no warning is on.
     engine::Text& bonus = AddLabel(screen.canvas, "", {{0, 330}, {800, 90}, kCenter}, Outlined(64, kAmber));
     combo.comboPointText = bonus;
+    combo.bonusPlace = field.bonusPlace;
 }
 
 void AddPreview(GameScreen& screen, const PlayField& field, engine::Node& cloud,
@@ -194,7 +196,7 @@ void BuildGameScene(engine::Node& scene) {
     AddScore(screen);
     AddPause(screen);
     AddNextObject(screen);
-    AddCombo(screen);
+    AddCombo(screen, field);
     AddPreview(screen, field, cloud, AddLevelStrip(screen));
     AddIngameScreens(scene, screen, field);
     AddDebugTools(scene);

@@ -29,6 +29,7 @@ struct PlayField {
     engine::Node& topGlass;
     engine::Node& bottomGlass;
     engine::Node& spawnPos;
+    engine::Node& bonusPlace;  ///< Where the combo's bonus line stands.
 };
 
 void BuildGameScene(engine::Node& scene);

@@ -31,6 +31,9 @@ constexpr engine::Border kGlassBorder{64, 150, 64, 112};
 constexpr float kSpawnY = 2.8f;
 constexpr float kFailY = 2.35f;
 constexpr float kAlertY = 1.6f;
+/// The combo's bonus line: just under the warning line, which a pile reaches only in trouble, and
+/// well below the largest object that can be held.
+constexpr float kBonusY = 1.5f;
 constexpr float kLineHalfLength = 2.6f;
 
 /// The ground picture: a table top that the glass stands on, 90 pixels below its upper edge.
@@ -136,7 +139,9 @@ PlayField AddPlayField(engine::Node& scene) {
     alert._dropLayer = layers::kObjectMask;
     alert._boundCheck = bound;
 
-    return {holder, ground.GetNode(), topGround, glass, topGlass, bottomGlass, spawnPos};
+    engine::Node& bonusPlace = glass.AddChild("BonusPlace");
+    bonusPlace.SetLocalPosition({0, kBonusY});
+    return {holder, ground.GetNode(), topGround, glass, topGlass, bottomGlass, spawnPos, bonusPlace};
 }
 
 }  // namespace scenes
