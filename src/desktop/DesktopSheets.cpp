@@ -1,11 +1,111 @@
 #include "desktop/DesktopSheets.h"
 
-#include <filesystem>
+#include <algorithm>
+#include <sstream>
+#include <vector>
 
 #include "desktop/overlay/FormLayer.h"
+#include "desktop/overlay/Look.h"
+#include "engine/render/Picture.h"
 #include "platform/Platform.h"
 
 namespace desktop {
+
+using engine::Rect;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kTextSize = 44;
+constexpr float kLineHeight = 62;
+/// Pixels; about twice the picture's room on the largest screens.
+constexpr float kLargestSide = 900;
+
+/// The text's words gathered into lines no wider than `width`. A word wider than that stands on a
+/// line of its own, to be ellipsised when it is drawn.
+std::vector<std::string> Lines(const std::string& text, const engine::TextStyle& style, float width) {
+    std::vector<std::string> lines;
+    std::istringstream words(text);
+    std::string word, line;
+    while (words >> word) {
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (line.empty() || engine::TextBlock::Measure(longer, style).x <= width) {
+            line = longer;
+            continue;
+        }
+        lines.push_back(line);
+        line = word;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+/// The largest rectangle of the picture's shape that fits in the room, centred in it.
+Rect Fitted(Vec2 picture, const Rect& room) {
+    if (picture.x <= 0 || picture.y <= 0) return room;
+    const float scale = std::min(room.Width() / picture.x, room.Height() / picture.y);
+    return Rect::Around(room.Center(), picture * scale);
+}
+
+}  // namespace
+
+ShareSheetLayer::ShareSheetLayer(std::string title, const std::string& picturePath, std::string text)
+    : OverlayLayer(Depth::Sheet), _title(std::move(title)), _text(std::move(text)) {
+    if (picturePath.empty()) return;
+    if (std::optional<engine::Picture> picture = engine::Picture::LoadPng(picturePath)) {
+        _pictureSize = Vec2(float(picture->Width()), float(picture->Height()));
+        // Nothing mipmaps a picture, so one drawn at less than half its size would come out jagged.
+        const float shrink = kLargestSide / std::max(_pictureSize.x, _pictureSize.y);
+        if (shrink < 1) {
+            *picture = picture->Resized(std::max(1, int(_pictureSize.x * shrink)),
+                                        std::max(1, int(_pictureSize.y * shrink)));
+        }
+        _picture = engine::Sprite(std::move(*picture));
+    }
+}
+
+void ShareSheetLayer::Compose(Sketch& sketch) {
+    const Rect screen = Sketch::ScreenRect();
+    sketch.Touch(screen);  // the game waits below
+    sketch.Fill(screen, Look::kInk.WithAlpha(0.6f));
+
+    const float height = std::min(1300.f, screen.Height() - 260);
+    const Rect panel = Rect::Around({0, screen.max.y / 2}, {920, height});
+    Look::Panel(sketch, panel);
+    const Rect ribbon = Rect::Around({0, panel.max.y}, {700, 170});
+    sketch.Picture(engine::Sprite("ui/ribbon", {150, 0, 150, 0}), ribbon);
+    sketch.Text(_title, {{ribbon.min.x + 90, ribbon.min.y + 40}, {ribbon.max.x - 90, ribbon.max.y}},
+                Look::Style(60, Look::kWhite, true));
+
+    // From the bottom up: the button, the words, and the picture in all the room that is left.
+    const Rect button{{panel.min.x + 200, panel.min.y + 70}, {panel.max.x - 200, panel.min.y + 220}};
+    const float textWidth = panel.Width() - 140;
+    const engine::TextStyle style = Look::Style(kTextSize);
+    std::vector<std::string> lines = Lines(_text, style, textWidth);
+    if (std::ssize(lines) > kMaxLines) {
+        lines.resize(kMaxLines);
+        lines.back() += " ...";  // the cut shows; the ellipsis of the style shortens it if need be
+    }
+    const float textBottom = button.max.y + 40;
+    const float textTop = textBottom + kLineHeight * float(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float top = textTop - kLineHeight * float(i);
+        sketch.Text(lines[i], {{panel.min.x + 70, top - kLineHeight}, {panel.max.x - 70, top}}, style);
+    }
+
+    const Rect room{{panel.min.x + 90, textTop + 40}, {panel.max.x - 90, panel.max.y - 120}};
+    if (_picture) {
+        const Rect picture = Fitted(_pictureSize, room);
+        Look::Plate(sketch, {picture.min - 12.f, picture.max + 12.f}, Look::kInk);
+        sketch.Picture(_picture, picture);
+    } else {
+        sketch.Picture(engine::Sprite("icons/share"),
+                       Rect::Around(room.Center(), Vec2(std::min(room.Height(), 260.f))));
+    }
+
+    Look::TextButton(sketch, button, "Close", Look::ButtonColor::Green, {this, [this] { Dismiss(); }},
+                     "Sheet.Close");
+}
 
 void DesktopReview::RequestFlow(Done done) {
     platform::Answer(done, std::string());
@@ -24,11 +124,7 @@ void DesktopReview::LaunchFlow(Done done) {
 
 void DesktopShareSheet::Share(const std::string& filePath, const std::string& subject,
                               const std::string& text) {
-    std::string shown = text;
-    if (!filePath.empty()) shown += "\n" + std::filesystem::path(filePath).filename().string();
-    _overlay->Add(std::make_shared<FormLayer>(
-        subject.empty() ? "Share" : subject, shown,
-        std::vector<FormLayer::Choice>{{.label = "Close", .control = "Sheet.Close", .main = true}}, true));
+    _overlay->Add(std::make_shared<ShareSheetLayer>(subject.empty() ? "Share" : subject, filePath, text));
 }
 
 void DesktopToast::Show(const std::string& text) {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "desktop/overlay/Overlay.h"
+#include "desktop/overlay/OverlayLayer.h"
+#include "engine/render/Sprite.h"
 #include "platform/Review.h"
 #include "platform/Sharing.h"
 #include "platform/Toast.h"
@@ -22,8 +24,28 @@ private:
     std::shared_ptr<Overlay> _overlay;
 };
 
-/// The system's share sheet, as a small sheet that names what would be passed on. It stands for
-/// another app, so the game pauses under it.
+/// What the system's share sheet shows: the picture that is passed on, large, and its words under
+/// it. Words run on between spaces; one too long for a line, such as an address, has a line to
+/// itself and ends in an ellipsis rather than being broken.
+class ShareSheetLayer : public OverlayLayer {
+public:
+    static constexpr int kMaxLines = 3;
+
+    /// A picture that can't be read leaves the share icon in its place.
+    ShareSheetLayer(std::string title, const std::string& picturePath, std::string text);
+
+    void Compose(Sketch& sketch) override;
+    bool HoldsAppPaused() const override { return true; }
+
+private:
+    std::string _title;
+    engine::Sprite _picture;
+    engine::Vec2 _pictureSize{0};
+    std::string _text;
+};
+
+/// The system's share sheet, as a sheet that shows what would be passed on. It stands for another
+/// app, so the game pauses under it.
 class DesktopShareSheet : public platform::ShareSheet {
 public:
     explicit DesktopShareSheet(std::shared_ptr<Overlay> overlay) : _overlay(std::move(overlay)) {}
