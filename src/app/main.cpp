@@ -1,6 +1,7 @@
 // The game on a desktop: reads the command line, opens the window and runs frames until it is closed.
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "app/Application.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Input.h"
 #include "engine/core/JsonValue.h"
 #include "engine/render/Graphics.h"
@@ -92,6 +94,14 @@ bool HandleEvents(app::Application& game) {
     return true;
 }
 
+/// The game's own icon on the window; without its picture the window keeps the system's.
+void SetIcon(SDL_Window* window) {
+    SDL_Surface* icon = IMG_Load(engine::Assets::Path("art/icons/app.png").c_str());
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 void Run(app::Application& game) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
@@ -148,6 +158,7 @@ int Launch(int argc, char** argv) {
                              options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window.window)
             throw std::runtime_error(std::string("Can't open the game's window: ") + SDL_GetError());
+        SetIcon(window.window);
 
         app::Application game(options);
         engine::Engine::Use<engine::Graphics>().AttachWindow(window.window);
