@@ -128,20 +128,23 @@ void Run(app::Application& game) {
     }
 }
 
-int Launch(int argc, char** argv) {
-    app::Options options;
-    CLI::App cli{"Tumblejar: drop round characters into a jar; equal ones merge into the next level."};
-    cli.set_version_flag("--version", std::string("Tumblejar ") + TUMBLEJAR_VERSION);
-    cli.add_option("--data-dir", options.dataDir,
-                   "Keep saves in this folder instead of the user's data folder");
-    cli.add_option("--settings", options.settingsFile, "A JSON file laid over the shipped settings")
-        ->check(CLI::ExistingFile);
-    std::string size;
-    cli.add_option("--size", size,
-                   "The window's size in pixels, such as 540x960 (the shape is fixed at launch)");
-    CLI11_PARSE(cli, argc, argv);
+}  // namespace
 
+// The whole start is inside one handler, so whatever it throws ends the program with a message.
+int main(int argc, char** argv) {
     try {
+        app::Options options;
+        CLI::App cli{"Tumblejar: drop round characters into a jar; equal ones merge into the next level."};
+        cli.set_version_flag("--version", std::string("Tumblejar ") + TUMBLEJAR_VERSION);
+        cli.add_option("--data-dir", options.dataDir,
+                       "Keep saves in this folder instead of the user's data folder");
+        cli.add_option("--settings", options.settingsFile, "A JSON file laid over the shipped settings")
+            ->check(CLI::ExistingFile);
+        std::string size;
+        cli.add_option("--size", size,
+                       "The window's size in pixels, such as 540x960 (the shape is fixed at launch)");
+        CLI11_PARSE(cli, argc, argv);
+
         if (!size.empty()) app::ParseSize(size, options);
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             throw std::runtime_error(std::string("No display to open the game's window on: ") +
@@ -174,16 +177,4 @@ int Launch(int argc, char** argv) {
         return 1;
     }
     return 0;
-}
-
-}  // namespace
-
-// Whatever the start throws past its own handling, the program ends with a message and not an abort.
-int main(int argc, char** argv) {
-    try {
-        return Launch(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "Tumblejar can't start: %s\n", error.what());
-        return 1;
-    }
 }

@@ -114,20 +114,24 @@ json Run(playtest::Driver& game, const std::string& line) {
     return answer;
 }
 
-int Launch(int argc, char** argv) {
-    app::Options options;
-    std::string size, now;
-    CLI::App cli{"Plays Tumblejar without a display, one command a line."};
-    cli.add_option("--data-dir", options.dataDir, "Where the game keeps everything it writes")->required();
-    cli.add_option("--size", size, "The screen in pixels, such as 540x960");
-    cli.add_option("--seed", options.seed, "The seed of the game's random numbers");
-    cli.add_option("--now", now, "The local wall clock at the start, such as 2030-05-10T14:37:00");
-    cli.add_option("--settings", options.settingsFile, "A JSON file laid over the shipped settings");
-    CLI11_PARSE(cli, argc, argv);
+}  // namespace
 
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+// The whole start is inside one handler, so whatever it throws ends the program with a message.
+int main(int argc, char** argv) {
     try {
+        app::Options options;
+        std::string size, now;
+        CLI::App cli{"Plays Tumblejar without a display, one command a line."};
+        cli.add_option("--data-dir", options.dataDir, "Where the game keeps everything it writes")
+            ->required();
+        cli.add_option("--size", size, "The screen in pixels, such as 540x960");
+        cli.add_option("--seed", options.seed, "The seed of the game's random numbers");
+        cli.add_option("--now", now, "The local wall clock at the start, such as 2030-05-10T14:37:00");
+        cli.add_option("--settings", options.settingsFile, "A JSON file laid over the shipped settings");
+        CLI11_PARSE(cli, argc, argv);
+
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (!size.empty()) app::ParseSize(size, options);
         if (!now.empty()) {
             options.now = engine::DateTime::Parse(now);
@@ -151,16 +155,4 @@ int Launch(int argc, char** argv) {
         return 1;
     }
     return 0;
-}
-
-}  // namespace
-
-// Whatever the start throws past its own handling, the program ends with a message and not an abort.
-int main(int argc, char** argv) {
-    try {
-        return Launch(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "playtest can't start: " << error.what() << "\n";
-        return 1;
-    }
 }
