@@ -85,9 +85,8 @@ engine::Node& AddSectionTitle(engine::Node& list, std::string title, std::string
 }
 
 engine::Popup& BuildPackReward(engine::Node& root) {
-    auto& popup = root.Add<engine::Popup>();
-    auto& view = root.Add<ShopIAPRewardPopup>();
-    view.popup = popup;
+    auto& view = AddPopupView<ShopIAPRewardPopup>(root);
+    engine::Popup& popup = *view.popup;
     const engine::Vec2 size{860, 820};
     const Panel panel = DressPopup(popup, "Reward", {{0, HomeScreen::kPopupLift}, size});
     AddRays(panel.node, {{0, 120}, engine::Vec2(560)});

@@ -20,9 +20,8 @@ engine::Node& BuildCoin(engine::Node& root) {
 }
 
 engine::Popup& BuildNotEnoughCoins(engine::Node& root) {
-    auto& popup = root.Add<engine::Popup>();
-    auto& view = root.Add<PopupCoinAds>();
-    view.popup = popup;
+    auto& view = AddPopupView<PopupCoinAds>(root);
+    engine::Popup& popup = *view.popup;
     const engine::Vec2 size{880, 860};
     const Panel panel = DressPopup(popup, "Oops!", {{0, HomeScreen::kPopupLift}, size});
     AddIcon(panel.node, "icons/coins_medium", {{0, 150}, engine::Vec2(220)});

@@ -14,9 +14,8 @@ constexpr float kChoicePitch = 270;
 
 engine::Popup& BuildRevivePopup(engine::Node& root) {
     root.name = "RevivePopup";
-    auto& popup = root.Add<engine::Popup>();
-    auto& revive = root.Add<RevivePopup>();
-    revive.popup = popup;
+    auto& revive = AddPopupView<RevivePopup>(root);
+    engine::Popup& popup = *revive.popup;
     const Panel panel = DressPopup(popup, "Second chance", {{0, 80}, kPanelSize});
 
     AddLabel(panel.node, "Keep playing?", {{0, -kPanelHeader - 40}, {kPanelSize.x - 120, 80}, kTop},

@@ -48,9 +48,8 @@ void DressSettings(SettingPopup& settings, const Panel& panel, const engine::Ref
 
 engine::Popup& BuildPause(engine::Node& root, const engine::Ref<PrivacyPopup>& privacy) {
     root.name = "SettingPopupIngame";
-    auto& popup = root.Add<engine::Popup>();
-    auto& pause = root.Add<SettingPopupIngame>();
-    pause.popup = popup;
+    auto& pause = AddPopupView<SettingPopupIngame>(root);
+    engine::Popup& popup = *pause.popup;
     auto& transition = root.Add<engine::SceneTransition>();
     transition.scene = kHomeScene;
     pause.sceneTransition = transition;
@@ -68,9 +67,8 @@ engine::Popup& BuildPause(engine::Node& root, const engine::Ref<PrivacyPopup>& p
 
 engine::Popup& BuildSettings(engine::Node& root, const engine::Ref<PrivacyPopup>& privacy) {
     root.name = "SettingPopup";
-    auto& popup = root.Add<engine::Popup>();
-    auto& settings = root.Add<SettingPopup>();
-    settings.popup = popup;
+    auto& settings = AddPopupView<SettingPopup>(root);
+    engine::Popup& popup = *settings.popup;
     // Without the way to the privacy note the panel ends below the switches.
     const Panel panel = DressPopup(popup, "Settings", {{0, 200}, {900, privacy ? 880.f : 740.f}});
     DressSettings(settings, panel, privacy);

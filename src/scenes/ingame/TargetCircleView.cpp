@@ -30,9 +30,8 @@ TargetCircleItem& BuildItem(engine::Node& root) {
 
 engine::Popup& BuildTargetCircle(engine::Node& root) {
     root.name = "TargetCircle";
-    auto& popup = root.Add<engine::Popup>();
-    auto& circle = root.Add<TargetCircle>();
-    circle.popup = popup;
+    auto& circle = AddPopupView<TargetCircle>(root);
+    engine::Popup& popup = *circle.popup;
     circle.radius = kRadius;
     for (const ObjectThemeData& theme : engine::Content<ObjectCatalog>().themes)
         circle.themeDatas.push_back(&theme);

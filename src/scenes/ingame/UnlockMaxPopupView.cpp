@@ -11,9 +11,8 @@ constexpr engine::Vec2 kPanelSize{900, 1040};
 
 engine::Popup& BuildUnlockMaxPopup(engine::Node& root) {
     root.name = "UnlockMaxPopup";
-    auto& popup = root.Add<engine::Popup>();
-    auto& reward = root.Add<UnlockMaxPopup>();
-    reward.popup = popup;
+    auto& reward = AddPopupView<UnlockMaxPopup>(root);
+    engine::Popup& popup = *reward.popup;
     const Panel panel = DressPopup(popup, "Top level!", {{0, 80}, kPanelSize});
     AddLabel(panel.node, "Two of the biggest merged!",
              {{0, -kPanelHeader - 40}, {kPanelSize.x - 120, 80}, kTop}, Ink(kTitleText * 0.75f));

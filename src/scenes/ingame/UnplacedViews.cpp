@@ -27,9 +27,8 @@ namespace {
 
 engine::Popup& BuildAdsGetHelper(engine::Node& root) {
     root.name = "AdsGetHelper";
-    auto& popup = root.Add<engine::Popup>();
-    auto& helper = root.Add<AdsGetHelper>();
-    helper.popup = popup;
+    auto& helper = AddPopupView<AdsGetHelper>(root);
+    engine::Popup& popup = *helper.popup;
     const Panel panel = DressPopup(popup, "Free booster", {{0, 80}, {900, 580}});
     AddLabel(panel.node, "Watch an ad to get a booster", {{0, -kPanelHeader - 40}, {780, 80}, kTop},
              Ink(kBodyText + 4));
@@ -56,9 +55,8 @@ IconResize& BuildUnlockIcon(engine::Node& root) {
 
 engine::Popup& BuildUnlockPopup(engine::Node& root) {
     root.name = "UnlockPopup";
-    auto& popup = root.Add<engine::Popup>();
-    auto& unlock = root.Add<UnlockPopup>();
-    unlock.popup = popup;
+    auto& unlock = AddPopupView<UnlockPopup>(root);
+    engine::Popup& popup = *unlock.popup;
     // Coins for the levels past the middle of the range, and a chest for the top ones.
     unlock.unlockDatas = {{7, 50, 0}, {8, 100, 0}, {9, 200, 0}, {10, 300, 1}, {11, 500, 1}, {12, 1000, 1}};
     unlock.iconTarget = BuildUnlockIcon;

@@ -12,7 +12,11 @@ struct Action {
 };
 
 /// `ACTION(home, HomeController, NewGame)` calls that operation and is named "HomeController.NewGame".
-/// Further arguments are handed to the operation.
+/// Further arguments are handed to the operation. The test library has a macro of this name too;
+/// where both are seen, the game's is the one meant.
+#ifdef ACTION
+#undef ACTION
+#endif
 #define ACTION(target, Class, Operation, ...)                                                          \
     (::scenes::Action{#Class "." #Operation, {&(target), [=, self_ = static_cast<Class*>(&(target))] { \
                                                   self_->Operation(__VA_ARGS__);                       \

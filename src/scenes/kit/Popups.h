@@ -30,6 +30,15 @@ engine::Node& DressBarePopup(PopupBase& popup, const Place& place);
 
 /// The same for a popup that is made for each opening, inside its template.
 Panel DressPopup(engine::Popup& popup, std::string title, const Place& place);
+
+/// Makes a template's root a popup run by `View`, which is told its popup.
+template <class View>
+View& AddPopupView(engine::Node& root) {
+    engine::Popup& popup = root.Add<engine::Popup>();
+    View& view = root.Add<View>();
+    view.popup = popup;
+    return view;
+}
 /// The action that opens such a popup over the canvas of `node`. It is named "`className`.Open".
 Action Opens(engine::Node& node, const std::string& className, engine::Template<engine::Popup> recipe);
 
