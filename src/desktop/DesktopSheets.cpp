@@ -66,16 +66,7 @@ ShareSheetLayer::ShareSheetLayer(std::string title, const std::string& picturePa
 
 void ShareSheetLayer::Compose(Sketch& sketch) {
     const Rect screen = Sketch::ScreenRect();
-    sketch.Touch(screen);  // the game waits below
-    sketch.Fill(screen, Look::kInk.WithAlpha(0.6f));
-
-    const float height = std::min(1300.f, screen.Height() - 260);
-    const Rect panel = Rect::Around({0, screen.max.y / 2}, {920, height});
-    Look::Panel(sketch, panel);
-    const Rect ribbon = Rect::Around({0, panel.max.y}, {700, 170});
-    sketch.Picture(engine::Sprite("ui/ribbon", {150, 0, 150, 0}), ribbon);
-    sketch.Text(_title, {{ribbon.min.x + 90, ribbon.min.y + 40}, {ribbon.max.x - 90, ribbon.max.y}},
-                Look::Style(60, Look::kWhite, true));
+    const Rect panel = Look::TitledPanel(sketch, _title, std::min(1300.f, screen.Height() - 260));
 
     // From the bottom up: the button, the words, and the picture in all the room that is left.
     const Rect button{{panel.min.x + 200, panel.min.y + 70}, {panel.max.x - 200, panel.min.y + 220}};

@@ -20,17 +20,7 @@ void FormLayer::Choose(std::size_t index) {
 }
 
 void FormLayer::Compose(Sketch& sketch) {
-    const Rect screen = Sketch::ScreenRect();
-    sketch.Touch(screen);  // the game waits below
-    sketch.Fill(screen, Look::kInk.WithAlpha(0.6f));
-
-    const float height = stars ? 1020 : 900;
-    const Rect panel = Rect::Around({0, screen.max.y / 2}, {920, height});
-    Look::Panel(sketch, panel);
-    const Rect ribbon = Rect::Around({0, panel.max.y}, {700, 170});
-    sketch.Picture(engine::Sprite("ui/ribbon", {150, 0, 150, 0}), ribbon);
-    sketch.Text(_title, {{ribbon.min.x + 90, ribbon.min.y + 40}, {ribbon.max.x - 90, ribbon.max.y}},
-                Look::Style(60, Look::kWhite, true));
+    const Rect panel = Look::TitledPanel(sketch, _title, stars ? 1020 : 900);
 
     const float textTop = panel.max.y - 130;
     const float textBottom = panel.min.y + (stars ? 380 : 260);

@@ -43,6 +43,21 @@ inline void Panel(Sketch& sketch, const engine::Rect& rect) {
     sketch.Picture(engine::Sprite("ui/panel", engine::Border::All(96)), rect);
 }
 
+/// A dimmed screen that holds the game back, with a cream panel of that height in its middle under a
+/// title ribbon, as the game's own popups look. Returns the panel.
+inline engine::Rect TitledPanel(Sketch& sketch, const std::string& title, float height) {
+    const engine::Rect screen = Sketch::ScreenRect();
+    sketch.Touch(screen);  // the game waits below
+    sketch.Fill(screen, kInk.WithAlpha(0.6f));
+    const engine::Rect panel = engine::Rect::Around({0, screen.max.y / 2}, {920, height});
+    Panel(sketch, panel);
+    const engine::Rect ribbon = engine::Rect::Around({0, panel.max.y}, {700, 170});
+    sketch.Picture(engine::Sprite("ui/ribbon", {150, 0, 150, 0}), ribbon);
+    sketch.Text(title, {{ribbon.min.x + 90, ribbon.min.y + 40}, {ribbon.max.x - 90, ribbon.max.y}},
+                Style(60, kWhite, true));
+    return panel;
+}
+
 /// A rounded plate in a colour, with the ink rim that the game's own shapes have.
 inline void Plate(Sketch& sketch, const engine::Rect& rect, engine::Color color) {
     const engine::Sprite rounded("ui/rounded", engine::Border::All(32));
