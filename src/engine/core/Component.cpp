@@ -25,10 +25,6 @@ RoutineHandle Component::InvokeCallback(Callback<> callback, double seconds) {
     return Engine::Use<Scheduler>().Delay(*this, std::move(callback), seconds);
 }
 
-void Component::CancelInvoke() {
-    Engine::Use<Scheduler>().CancelCalls(*this);
-}
-
 void Component::Refresh() {
     if (_node->IsActiveInHierarchy() && !_awake) {
         _awake = true;

@@ -34,7 +34,6 @@ public:
     RoutineHandle Invoke(Function function, double seconds) {
         return InvokeCallback(Bind<>(std::move(function)), seconds);
     }
-    void CancelInvoke();
 
     /// Subscribes a member function or a lambda for the life of this component.
     template <class... Args, class Function>

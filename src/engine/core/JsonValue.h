@@ -48,7 +48,6 @@ public:
     /// Which of `names` the text is: for enumerations.
     int OneOf(const std::vector<std::string>& names) const;
 
-    const nlohmann::json& Raw() const { return *_value; }
     /// For rules of the caller's own.
     [[noreturn]] void Fail(const std::string& problem) const;
 

@@ -16,7 +16,6 @@ struct Scenes : System {
     std::string active;
     std::string requested;
     std::shared_ptr<SceneLoad> load;
-    Event<> loaded;
 };
 
 Scenes& State() {
@@ -62,15 +61,10 @@ void ApplyRequest() {
     });
     load->progress = 1;
     load->isDone = true;
-    scenes.loaded.Raise();
 }
 
 const std::string& ActiveSceneName() {
     return State().active;
-}
-
-Event<>& SceneLoaded() {
-    return State().loaded;
 }
 
 Node& CreateNode(std::string name) {

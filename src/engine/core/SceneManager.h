@@ -31,8 +31,6 @@ std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
 void LoadSceneNow(const std::string& name);
 
 const std::string& ActiveSceneName();
-/// Raised after a new scene has woken.
-Event<>& SceneLoaded();
 
 /// A new, running node at the top of the active scene.
 Node& CreateNode(std::string name);

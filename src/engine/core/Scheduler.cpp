@@ -66,12 +66,6 @@ void Scheduler::StopRoutines(const Object& owner) {
     }
 }
 
-void Scheduler::CancelCalls(const Object& owner) {
-    for (const auto& state : _entries) {
-        if (state->owner == &owner && state->stack.empty()) state->stopped = true;
-    }
-}
-
 void Scheduler::RunDue() {
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         RoutineState& state = *_entries[i];

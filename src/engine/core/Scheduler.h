@@ -29,7 +29,6 @@ public:
     RoutineHandle Start(const Object& owner, Routine routine);
     RoutineHandle Delay(const Object& owner, Callback<> call, double seconds);
     void StopRoutines(const Object& owner);
-    void CancelCalls(const Object& owner);
 
     void RunDue();
     void RunEndOfFrame();

@@ -56,10 +56,6 @@ void Rigidbody::SetMass(float mass) {
     if (_body) ApplyMass();
 }
 
-Vec2 Rigidbody::Velocity() const {
-    return _body ? FromBox2D(_body->GetLinearVelocity()) : Vec2(0);
-}
-
 void Rigidbody::SetVelocity(Vec2 velocity) {
     if (_body) _body->SetLinearVelocity(ToBox2D(velocity));
 }

@@ -34,12 +34,9 @@ public:
 
     explicit Rigidbody(BodyType type = BodyType::Dynamic) : _type(type) {}
 
-    BodyType Type() const { return _type; }
     void SetType(BodyType type);
-    float Mass() const { return _mass; }
     /// Holds whatever size the colliders take.
     void SetMass(float mass);
-    Vec2 Velocity() const;
     void SetVelocity(Vec2 velocity);
     /// Ends both travel and spin.
     void Halt();

@@ -53,7 +53,6 @@ public:
     void Clear();
     /// Whether it still emits or has particles.
     bool IsPlaying() const;
-    int ParticleCount() const { return static_cast<int>(_particles.size()); }
 
     void Draw(Renderer& renderer, const Camera& camera) override;
 

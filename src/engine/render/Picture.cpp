@@ -72,17 +72,6 @@ Color Picture::At(int x, int y) const {
     return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, pixel[3] / 255.f};
 }
 
-Picture Picture::Cropped(int x, int y, int width, int height) const {
-    const SDL_Rect whole{0, 0, _width, _height}, wanted{x, y, width, height};
-    SDL_Rect area;
-    if (!SDL_IntersectRect(&whole, &wanted, &area)) return {};
-    Picture result(area.w, area.h);
-    const pixels::Surface source = pixels::View(*this);
-    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(source.get(), &area, pixels::View(result).get(), nullptr);
-    return result;
-}
-
 Picture Picture::Resized(int width, int height) const {
     if (Empty() || width <= 0 || height <= 0) return {};
     Picture result = *this;

@@ -32,8 +32,6 @@ public:
 
     /// The pixel at a column and row counted from the top left; transparent outside the picture.
     Color At(int x, int y) const;
-    /// The part of that area, counted from the top left, that lies within the picture.
-    Picture Cropped(int x, int y, int width, int height) const;
     Picture Resized(int width, int height) const;
 
     bool operator==(const Picture&) const = default;

@@ -51,14 +51,6 @@ void TextBlock::Set(std::string_view text, const TextStyle& style, const Rect& b
     state.raster.reset();
 }
 
-Vec2 TextBlock::Size() const {
-    return _state->Layout().extent;
-}
-
-float TextBlock::FittedSize() const {
-    return _state->Layout().size;
-}
-
 std::string TextBlock::ShownText() const {
     std::string text;
     for (const auto& line : _state->Layout().lines) {

@@ -47,10 +47,6 @@ public:
     /// sets no limit that way; the text is aligned to that line or point.
     void Set(std::string_view text, const TextStyle& style, const Rect& box);
 
-    /// The room that the lines take, after wrapping, shrinking and cutting.
-    Vec2 Size() const;
-    /// The style's size, or less if the text had to shrink.
-    float FittedSize() const;
     /// What is shown: no markup, a line feed between lines, the ellipsis if there is one.
     std::string ShownText() const;
     /// The id of the link under a point in the box's coordinates.

@@ -32,7 +32,6 @@ void Skeleton::SetSkin(const std::string& name) {
         return;
     }
     _skin = &found->second;
-    _skinName = name;
 }
 
 std::shared_ptr<Playback> Skeleton::Play(const std::string& name, bool loop) {
@@ -58,10 +57,6 @@ std::shared_ptr<Playback> Skeleton::Play(const std::string& name, bool loop) {
     playback->_replaced = false;
     if (animation.staggered) playback->_headStart = Engine::Use<Stagger>().Next() * animation.duration;
     return _playback = playback;
-}
-
-std::string Skeleton::AnimationName() const {
-    return _playback ? _playback->_animation->name : "";
 }
 
 void Skeleton::Advance(float seconds) {

@@ -43,13 +43,10 @@ public:
 
     /// Nothing is drawn before the first skin. An unknown name is logged and changes nothing.
     void SetSkin(const std::string& name);
-    const std::string& SkinName() const { return _skinName; }
 
     /// Starts the animation anew. An unknown name is logged, changes nothing and yields a playback that
     /// is already complete: the result is never null.
     std::shared_ptr<Playback> Play(const std::string& name, bool loop);
-    /// Empty before the first animation.
-    std::string AnimationName() const;
     void Advance(float seconds);
 
     BonePose PoseOf(int bone) const;
@@ -64,7 +61,6 @@ private:
 
     const SkeletonData* _data;
     const SkeletonData::Skin* _skin = nullptr;
-    std::string _skinName;
     std::shared_ptr<Playback> _playback;
     std::vector<BonePose> _blendFrom;
     float _blendLeft = 0;

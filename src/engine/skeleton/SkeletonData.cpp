@@ -79,10 +79,8 @@ SkeletonData::BoneKeys ParseBoneKeys(const JsonValue& json, float duration) {
     return keys;
 }
 
-SkeletonData::Animation ParseAnimation(const std::string& name, const JsonValue& json,
-                                       const SkeletonData& data) {
+SkeletonData::Animation ParseAnimation(const JsonValue& json, const SkeletonData& data) {
     SkeletonData::Animation animation;
-    animation.name = name;
     animation.duration = json["duration"].Float();
     if (animation.duration <= 0) json["duration"].Fail("must be above 0");
     animation.staggered = json.Has("staggered") && json["staggered"].Bool();
@@ -143,7 +141,7 @@ SkeletonData SkeletonData::Parse(const JsonValue& json) {
             data.skins[name].push_back(ParseAttachment(skin[slot.name], slot));
     }
     for (const auto& [name, animation] : json["animations"].Members()) {
-        data.animations[name] = ParseAnimation(name, animation, data);
+        data.animations[name] = ParseAnimation(animation, data);
     }
     return data;
 }

@@ -52,7 +52,6 @@ struct SkeletonData {
     };
 
     struct Animation {
-        std::string name;
         float duration = 1;
         /// When looped, each skeleton joins in at another point, so that a crowd does not move as one.
         bool staggered = false;

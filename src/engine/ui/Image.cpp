@@ -40,11 +40,6 @@ void DrawRadial(Renderer& renderer, const Sprite& sprite, const Rect& rect, floa
 
 }  // namespace
 
-void Image::SetNativeSize() {
-    const Sprite& shown = overrideSprite ? overrideSprite : sprite;
-    if (shown) GetRect().SetSize(shown.Size());
-}
-
 Rect Image::PictureRect() const {
     const Rect rect = GetRect().LocalRect();
     const Sprite& shown = overrideSprite ? overrideSprite : sprite;

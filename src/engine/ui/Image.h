@@ -23,8 +23,6 @@ public:
     float fillAmount = 1;
     Fill fillMethod = Fill::Horizontal;
 
-    /// Gives the rectangle the sprite's size in pixels.
-    void SetNativeSize();
     /// The part of the rectangle that the picture takes.
     Rect PictureRect() const;
 

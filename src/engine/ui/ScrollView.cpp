@@ -25,19 +25,11 @@ Vec2 ScrollView::NormalizedPosition() const {
 }
 
 void ScrollView::SetVerticalNormalizedPosition(float position) {
-    SetNormalizedPosition(1, position);
-}
-
-void ScrollView::SetHorizontalNormalizedPosition(float position) {
-    SetNormalizedPosition(0, position);
-}
-
-void ScrollView::SetNormalizedPosition(int axis, float position) {
     if (!content) return;
     StopMovement();
     const Rect range = Range();
     Vec2 target = content->GetNode().LocalPosition();
-    target[axis] = range.max[axis] - std::clamp(position, 0.f, 1.f) * range.Size()[axis];
+    target.y = range.max.y - std::clamp(position, 0.f, 1.f) * range.Height();
     MoveTo(target);
 }
 

@@ -18,7 +18,6 @@ public:
     Vec2 NormalizedPosition() const;
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetVerticalNormalizedPosition(float position);
-    void SetHorizontalNormalizedPosition(float position);
     void StopMovement() { _velocity = Vec2(0); }
 
     void OnBeginDrag(const PointerEventData& eventData) override;
@@ -34,7 +33,6 @@ private:
     /// The local positions between which the content may lie.
     Rect Range() const;
     void MoveTo(Vec2 position);
-    void SetNormalizedPosition(int axis, float position);
 
     Vec2 _velocity{0};
     Vec2 _grip{0};  ///< From the pointer to the content, during a drag.

@@ -5,7 +5,6 @@
 namespace engine {
 
 void SpriteSwapper::Show(bool enabledLook) {
-    _enabledLook = enabledLook;
     Image* shown = image ? image.Get() : GetNode().Get<Image>();
     if (shown) shown->sprite = enabledLook ? enabledSprite : disabledSprite;
 }

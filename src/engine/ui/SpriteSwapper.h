@@ -13,11 +13,6 @@ public:
     void Show(bool enabledLook);
     void ShowEnabled() { Show(true); }
     void ShowDisabled() { Show(false); }
-    void SwapSprite() { Show(!_enabledLook); }
-    bool ShowsEnabled() const { return _enabledLook; }
-
-private:
-    bool _enabledLook = true;
 };
 
 }  // namespace engine
