@@ -196,18 +196,34 @@ void Renderer::Clear(Color color) {
 
 void Renderer::DrawScreen(const std::function<void()>& draw) {
     _state->capturing = false;
-    _state->device.BeginScreen();
-    SetView({{0, 0}, Screen::Size()});
-    draw();
+    DrawWhole([&] {
+        _state->device.BeginScreen();
+        SetView({{0, 0}, Screen::Size()});
+        draw();
+    });
     _state->device.EndScreen();
 }
 
 Picture Renderer::DrawPicture(int width, int height, const std::function<void()>& draw) {
-    if (!_state->device.BeginPicture(width, height)) return {};
     _state->capturing = true;
-    SetView({{0, 0}, Vec2(width, height)});
+    bool ready = false;
+    DrawWhole([&] {
+        ready = _state->device.BeginPicture(width, height);
+        if (!ready) return;
+        SetView({{0, 0}, Vec2(width, height)});
+        draw();
+    });
+    return ready ? _state->device.EndPicture() : Picture{};
+}
+
+// The pictures that a frame shows for the first time are read side by side while it is drawn; the
+// frame is then drawn again with all of them, so that none is missing from what is seen.
+void Renderer::DrawWhole(const std::function<void()>& draw) {
+    TextureCache& textures = _state->device.Textures();
+    textures.DeferDecoding(true);
     draw();
-    return _state->device.EndPicture();
+    textures.DeferDecoding(false);
+    if (textures.FinishDecoding()) draw();
 }
 
 void Renderer::WaitUntilDrawn() {

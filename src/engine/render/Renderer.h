@@ -72,6 +72,8 @@ public:
 private:
     struct State;
 
+    void DrawWhole(const std::function<void()>& draw);
+
     std::unique_ptr<State> _state;
 };
 

@@ -58,7 +58,7 @@ TEST_F(Merging, TwoObjectsOfTheHighestLevelLeaveNothingAndPay22Coins) {
 TEST_F(Merging, TheBoardResetClearsTheBoxPaysForEachAndStartsOverFromLevelOne) {
     const float floor = Floor();
     int points = 0, coins = 0;
-    for (const auto [level, x] : {std::pair{3, -1.8f}, {5, 0.f}, {7, 1.8f}}) {
+    for (const auto& [level, x] : {std::pair{3, -1.8f}, {5, 0.f}, {7, 1.8f}}) {
         const ObjectData& data = *Place(level, {x, floor + 1}).data;
         points += data.point;
         coins += level;

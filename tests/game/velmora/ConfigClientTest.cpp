@@ -60,8 +60,9 @@ protected:
             counter = scene.AddChild("Counter").Add<AnswerCounter>();
             scenes::AddSdkManagers(scene);
         });
-        if (online)
+        if (online) {
             ASSERT_TRUE(game->WaitUntil([&] { return counter->answers > 0; }, 60)) << "no answer came";
+        }
         game->Wait(0.5);
     }
 

@@ -44,14 +44,20 @@ Vec2 PixelSource::Size() const {
 }
 
 Picture PixelSource::Load() const {
-    if (_name.empty() || Size().x == 0) return _pixels;
-    std::optional<Picture> picture = Picture::LoadPng(Path());
+    if (!_name.empty() && Size().x == 0) return {};
+    std::optional<Picture> picture = Read();
     if (!picture) {
         ReportUnreadable();
         return {};
     }
-    pixels::Premultiply(*picture);
     return std::move(*picture);
+}
+
+std::optional<Picture> PixelSource::Read() const {
+    if (_name.empty()) return _pixels;
+    std::optional<Picture> picture = Picture::LoadPng(Path());
+    if (picture) pixels::Premultiply(*picture);
+    return picture;
 }
 
 std::string PixelSource::Path() const {

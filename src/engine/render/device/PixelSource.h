@@ -21,8 +21,11 @@ public:
 
     const std::string& Name() const { return _name; }
     Vec2 Size() const;
-    /// The premultiplied pixels; empty if the file cannot be read.
+    /// The premultiplied pixels; empty if the file cannot be read, which is logged.
     Picture Load() const;
+    /// The same, but nothing if the file cannot be read, and without a word: it may run on any
+    /// thread, as it changes nothing.
+    std::optional<Picture> Read() const;
 
 private:
     std::string Path() const;

@@ -1,5 +1,7 @@
 #include "engine/render/device/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/device/Pixels.h"
 
@@ -16,24 +18,65 @@ Texture TextureCache::Get(const std::shared_ptr<const PixelSource>& source, floa
     std::size_t level = 0;
     for (; scale < kShrinkBelow && level + 1 < kLevels; scale *= 2) ++level;
 
-    Entry& entry = _entries[{source.get(), grey}];
+    const Key key{source.get(), grey};
+    Entry& entry = _entries[key];
     if (entry.source.expired()) entry = {source, {}, false};
-    if (level >= entry.levels.size()) {
-        Picture picture = source->Load();
-        if (grey) pixels::MakeGrey(picture);
-        Fill(entry, std::move(picture), level);
+    if (level < entry.levels.size()) return {entry.levels[level].get(), entry.opaque};
+
+    // What is drawn small at all is often growing or shrinking: make every level from one decoding.
+    const std::size_t levels = level == 0 ? 1 : kLevels;
+    const bool fromFile = !source->Name().empty();
+    if (_deferring && fromFile) {
+        if (!_reading.contains(key)) {
+            _reading[key] = {
+                source, _workers.Submit([source, grey, levels] { return Decode(*source, grey, levels); })};
+        }
+        return {};
     }
-    return {entry.levels[level].get(), entry.opaque};
+    Decoded decoded = Decode(*source, grey, levels);
+    if (!decoded.read) source->Load();  // which says why
+    Upload(entry, decoded);
+    return level < entry.levels.size() ? Texture{entry.levels[level].get(), entry.opaque} : Texture{};
 }
 
-void TextureCache::Fill(Entry& entry, Picture picture, std::size_t level) {
-    entry.opaque = pixels::IsOpaque(picture);
-    // What is drawn small at all is often growing or shrinking: make every level from one decoding.
+bool TextureCache::FinishDecoding() {
+    if (_reading.empty()) return false;
+    for (auto& [key, reading] : _reading) {
+        const Decoded decoded = reading.decoded.get();
+        if (!decoded.read) reading.source->Load();  // which says why
+        Entry& entry = _entries[key];
+        if (entry.source.expired()) entry = {reading.source, {}, false};
+        Upload(entry, decoded);
+    }
+    _reading.clear();
+    return true;
+}
+
+TextureCache::Decoded TextureCache::Decode(const PixelSource& source, bool grey, std::size_t levels) {
+    Decoded decoded;
+    std::optional<Picture> picture = source.Read();
+    if (!picture) return decoded;
+    decoded.read = true;
+    if (grey) pixels::MakeGrey(*picture);
+    decoded.opaque = pixels::IsOpaque(*picture);
+    decoded.levels.push_back(std::move(*picture));
+    while (decoded.levels.size() < levels && !decoded.levels.back().Empty())
+        decoded.levels.push_back(pixels::Halved(decoded.levels.back()));
+    return decoded;
+}
+
+void TextureCache::Upload(Entry& entry, const Decoded& decoded) {
+    if (!decoded.read) {
+        entry.levels.resize(std::max(entry.levels.size(), kLevels));  // empty, and so never read again
+        return;
+    }
+    entry.opaque = decoded.opaque;
     const std::size_t present = entry.levels.size();
-    entry.levels.resize(level == 0 ? 1 : kLevels);
-    for (std::size_t i = 0; i < entry.levels.size() && !picture.Empty(); ++i) {
-        if (i > 0) picture = pixels::Halved(picture);
-        if (i < present) continue;
+    if (decoded.levels.size() <= present) return;
+    entry.levels.resize(decoded.levels.size());
+    for (std::size_t i = present; i < decoded.levels.size(); ++i) {
+        const Picture& picture = decoded.levels[i];
+        if (picture.Empty()) continue;
         SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                  picture.Width(), picture.Height());
         if (!texture) {

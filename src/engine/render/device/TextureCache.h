@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "engine/core/WorkerPool.h"
 #include "engine/render/device/PixelSource.h"
 
 namespace engine {
@@ -23,27 +25,50 @@ struct Texture {
 
 /// The device's copies of pictures, made when first drawn. SDL makes no mipmaps, so a picture that
 /// is drawn at half its size or less gets shrunk copies here; without them it would shimmer.
+///
+/// A new screen brings many pictures at once, and reading them one after another would hold its
+/// first frame for a tenth of a second. So while decoding is deferred, a picture file that has no
+/// copy yet is read on a worker and drawn as nothing; `FinishDecoding` waits for all of them, and the
+/// frame is drawn again.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
     /// The copy that suits `scale` frame pixels for each of the picture's. No handle if the picture
-    /// cannot be read.
+    /// cannot be read, or is being read.
     Texture Get(const std::shared_ptr<const PixelSource>& source, float scale, bool grey);
+    void DeferDecoding(bool defer) { _deferring = defer; }
+    /// Makes the copies of the pictures read meanwhile. Whether there were any.
+    bool FinishDecoding();
     /// Frees the copies of pictures that nobody holds any more.
     void Sweep();
 
 private:
+    using Key = std::pair<const PixelSource*, bool>;
+    /// A picture ready for the device: the whole, then each half of the one before.
+    struct Decoded {
+        std::vector<Picture> levels;
+        bool opaque = false;
+        bool read = false;
+    };
     struct Entry {
         std::weak_ptr<const PixelSource> source;
-        std::vector<TextureHandle> levels;  ///< Each half the size of the one before.
+        std::vector<TextureHandle> levels;
         bool opaque = false;
     };
+    struct Reading {
+        std::shared_ptr<const PixelSource> source;
+        std::future<Decoded> decoded;
+    };
 
-    void Fill(Entry& entry, Picture picture, std::size_t level);
+    static Decoded Decode(const PixelSource& source, bool grey, std::size_t levels);
+    void Upload(Entry& entry, const Decoded& decoded);
 
     SDL_Renderer* _renderer;
-    std::map<std::pair<const PixelSource*, bool>, Entry> _entries;
+    std::map<Key, Entry> _entries;
+    std::map<Key, Reading> _reading;
+    bool _deferring = false;
+    WorkerPool _workers;  // last, so that it ends first
 };
 
 }  // namespace engine

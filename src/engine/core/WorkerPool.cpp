@@ -1,0 +1,43 @@
+#include "engine/core/WorkerPool.h"
+
+#include <algorithm>
+
+namespace engine {
+
+WorkerPool::~WorkerPool() {
+    {
+        std::lock_guard lock(_mutex);
+        _jobs.clear();
+    }
+    for (std::jthread& thread : _threads) thread.request_stop();
+    _threads.clear();  // joins
+}
+
+void WorkerPool::Push(std::function<void()> job) {
+    {
+        std::lock_guard lock(_mutex);
+        _jobs.push_back(std::move(job));
+        if (_threads.empty()) {
+            // One core is left to the frame that waits for the work.
+            const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1;
+            for (unsigned i = 0; i < count; ++i)
+                _threads.emplace_back([this](std::stop_token stop) { Work(stop); });
+        }
+    }
+    _queued.notify_one();
+}
+
+void WorkerPool::Work(std::stop_token stop) {
+    while (true) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(_mutex);
+            if (!_queued.wait(lock, stop, [this] { return !_jobs.empty(); })) return;
+            job = std::move(_jobs.front());
+            _jobs.pop_front();
+        }
+        job();
+    }
+}
+
+}  // namespace engine

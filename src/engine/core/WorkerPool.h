@@ -1,0 +1,42 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+/// A few threads for work that touches nothing of the scene, such as decoding pictures. The threads
+/// start with the first job. Jobs still queued when the pool ends are dropped; their futures then
+/// report a broken promise.
+class WorkerPool {
+public:
+    WorkerPool() = default;
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    template <class Job>
+    auto Submit(Job job) -> std::future<decltype(job())> {
+        auto task = std::make_shared<std::packaged_task<decltype(job())()>>(std::move(job));
+        auto result = task->get_future();
+        Push([task] { (*task)(); });
+        return result;
+    }
+
+private:
+    void Push(std::function<void()> job);
+    void Work(std::stop_token stop);
+
+    std::mutex _mutex;
+    std::condition_variable_any _queued;
+    std::deque<std::function<void()>> _jobs;
+    std::vector<std::jthread> _threads;
+};
+
+}  // namespace engine
