@@ -33,6 +33,7 @@ public:
     /// One frame of the overlay and, unless the app is paused, of the game.
     void Step(float seconds, bool draw);
     void SetInBackground(bool inBackground);
+    bool InBackground() const { return _inBackground; }
 
     // The pointer, in screen pixels from the bottom left. The overlay has the first say.
     void Press(engine::Vec2 point);

@@ -120,8 +120,10 @@ void Run(app::Application& game) {
         // Sleep out the rest of the frame, so that an idle game leaves the processor alone.
         const double frame = 1.0 / std::max(1, engine::Engine::Get().targetFrameRate);
         const double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
-        if (engine::Engine::Get().IsPaused()) {
-            SDL_WaitEventTimeout(nullptr, 250);
+        if (game.InBackground()) {
+            SDL_WaitEvent(nullptr);  // minimised, nothing shows: sleep until the window is back or closed
+        } else if (engine::Engine::Get().IsPaused()) {
+            SDL_WaitEventTimeout(nullptr, 250);  // an ad covers the game, and the overlay still moves
         } else if (spent < frame) {
             SDL_Delay(Uint32((frame - spent) * 1000));
         }
