@@ -1,7 +1,9 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -14,10 +16,18 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
+void* KeepLoaded(const char* library) {
+    return dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+}
+
 void KeepDriversLoaded() {
-    for (const char* library : {"libEGL.so.1", "libEGL_mesa.so.0", "libGLESv2.so.2", "libglapi.so.0",
-                                "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
-        dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    for (const char* library : {"libEGL.so.1", "libGLESv2.so.2", "libglapi.so.0"}) KeepLoaded(library);
+    // Mesa's EGL loads its drivers from the "dri" folder beside itself, whatever the machine's
+    // architecture.
+    char folder[PATH_MAX];
+    void* mesa = KeepLoaded("libEGL_mesa.so.0");
+    if (mesa && dlinfo(mesa, RTLD_DI_ORIGIN, folder) == 0) {
+        KeepLoaded((std::string(folder) + "/dri/swrast_dri.so").c_str());
     }
 }
 

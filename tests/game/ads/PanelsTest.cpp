@@ -44,7 +44,7 @@ TEST_F(Panels, InternetCheckingIsPlacedOnlyWhenTheSettingsAskAndChecksASecondAft
     EXPECT_FALSE(InternetChecking::Instance) << "off as shipped";
     Quit();
 
-    settings = [](platform::Settings& loaded) { loaded.internetChecking = true; };
+    UseSettings(R"({"internetChecking": true})");
     Launch();
     Platform().SetReachable(false);
     Start();

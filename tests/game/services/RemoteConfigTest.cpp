@@ -48,9 +48,7 @@ private:
 
 class RemoteConfig : public ServicesRun {
 protected:
-    RemoteConfig() {
-        settings = [this](platform::Settings& loaded) { loaded.remoteConfigAddress = server.Address(); };
-    }
+    RemoteConfig() { UseSettings(R"({"remoteConfigAddress": ")" + server.Address() + R"("})"); }
     // The game lets go of its connection first, or the server would wait for it to time out.
     ~RemoteConfig() override { Quit(); }
 

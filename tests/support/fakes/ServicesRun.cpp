@@ -3,12 +3,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 
 #include "desktop/overlay/Overlay.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/core/WallClock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
@@ -18,7 +17,6 @@
 #include "platform/Platform.h"
 #include "platform/ads/AdMediation.h"
 #include "scenes/Scenes.h"
-#include "scenes/Services.h"
 
 namespace {
 
@@ -37,7 +35,11 @@ std::filesystem::path FreshFolder() {
 
 }  // namespace
 
-ServicesRun::ServicesRun() : folder(FreshFolder()) {}
+ServicesRun::ServicesRun() : folder(FreshFolder()) {
+    _options.dataDir = folder.string();
+    _options.now = engine::DateTime(2030, 5, 10, 14, 37);
+    _options.sandboxed = true;
+}
 
 ServicesRun::~ServicesRun() {
     Quit();
@@ -47,26 +49,25 @@ ServicesRun::~ServicesRun() {
 
 void ServicesRun::Launch() {
     Quit();
-    _engine.emplace();
-    engine::WallClock::Set(engine::DateTime(2030, 5, 10, 14, 37));
-    platform::Settings loaded = platform::Settings::Load();
-    if (settings) settings(loaded);
-    _platform = &engine::Engine::Install<desktop::DesktopPlatform>(desktop::DesktopPlatform::Options{
-        .dataDir = folder.string(), .settings = loaded, .sandboxed = sandboxed});
-    engine::Screen::Configure(540, 960);
-    _platform->analytics = analytics = std::make_shared<RecordingAnalytics>(log);
-    _platform->attribution = attribution = std::make_shared<RecordingAttribution>(log);
+    _app.emplace(_options);
+    Platform().analytics = analytics = std::make_shared<RecordingAnalytics>(log);
+    Platform().attribution = attribution = std::make_shared<RecordingAttribution>(log);
+}
+
+void ServicesRun::UseSettings(const std::string& json) {
+    const auto file = folder / "settings-overlay.json";
+    std::ofstream(file) << json;
+    _options.settingsFile = file.string();
 }
 
 void ServicesRun::Start(const std::function<void(engine::Node&)>& build) {
-    if (!_engine) Launch();
+    if (!_app) Launch();
     engine::SceneManager::Register("Services test", [build](engine::Node& scene) {
         scene.AddChild("Main Camera").Add<engine::Camera>().backgroundColor = engine::Color::Hex(0x7FB8E8);
         scenes::AddRunManagers(scene);
         if (build) build(scene);
     });
-    scenes::StartServices();
-    engine::SceneManager::LoadSceneNow("Services test");
+    _app->Start("Services test");
     Frame();
 }
 
@@ -80,16 +81,11 @@ void ServicesRun::StartWithAds(bool waitForLoads) {
 }
 
 void ServicesRun::Quit() {
-    _engine.reset();
-    _platform = nullptr;
-    _background = false;
+    _app.reset();
 }
 
 void ServicesRun::Frame() {
-    const bool adUp = _platform->StepOverlay(kFrame);
-    _engine->SetPaused(_background || adUp);
-    engine::WallClock::Advance(kFrame);
-    _engine->Frame(kFrame);
+    _app->Step(kFrame, false);
 }
 
 void ServicesRun::Wait(double seconds) {
@@ -105,16 +101,16 @@ bool ServicesRun::WaitUntil(const std::function<bool()>& holds, double seconds) 
 }
 
 bool ServicesRun::OverlayHas(const std::string& control) {
-    for (const auto& each : _platform->GetOverlay().Controls()) {
+    for (const auto& each : Platform().GetOverlay().Controls()) {
         if (each.name == control) return true;
     }
     return false;
 }
 
 void ServicesRun::TapOverlay(const std::string& control) {
-    for (const auto& each : _platform->GetOverlay().Controls()) {
+    for (const auto& each : Platform().GetOverlay().Controls()) {
         if (each.name != control) continue;
-        desktop::Overlay& overlay = _platform->GetOverlay();
+        desktop::Overlay& overlay = Platform().GetOverlay();
         ASSERT_TRUE(overlay.Press(each.point));
         Frame();
         ASSERT_TRUE(overlay.Release(each.point));
@@ -125,7 +121,7 @@ void ServicesRun::TapOverlay(const std::string& control) {
 }
 
 std::vector<std::string> ServicesRun::VisibleAds() {
-    return _platform->VisibleAds();
+    return Platform().VisibleAds();
 }
 
 bool ServicesRun::ShowsAd(const std::string& format) {
@@ -154,8 +150,7 @@ void ServicesRun::TapGame(const std::string& control) {
 }
 
 void ServicesRun::SetInBackground(bool background) {
-    _background = background;
-    _engine->SetPaused(_background);
+    _app->SetInBackground(background);
 }
 
 std::string ServicesRun::Shot(const std::string& name) {

@@ -8,21 +8,19 @@
 #include <optional>
 #include <string>
 
-#include "desktop/DesktopPlatform.h"
-#include "engine/Engine.h"
+#include "app/Application.h"
 #include "engine/core/Node.h"
 #include "support/fakes/RecordingAnalytics.h"
 
-/// The services of the run on the desktop platform, in a scene of their own with the game manager,
-/// without the rest of the game. Analytics and attribution are recorded; the ads, the consent form and
-/// the HTTP client are the desktop's own. Steps move the overlay and pause the game under a
-/// full-screen ad, as the app does.
+/// The services of the run in the real app, in a scene of their own with the game manager, without
+/// the rest of the game. Analytics and attribution are recorded; the ads, the consent form and the
+/// HTTP client are the desktop's own, and steps are the app's, so a full-screen ad pauses the game.
 class ServicesRun : public testing::Test {
 protected:
     ServicesRun();
     ~ServicesRun() override;
 
-    /// Makes the engine and the platform, so that the save store can be prepared. Optional.
+    /// Makes the app, so that the save store can be prepared. Optional.
     void Launch();
     /// Starts the services and a scene with the game manager and what `build` adds.
     void Start(const std::function<void(engine::Node&)>& build = {});
@@ -47,18 +45,17 @@ protected:
     /// Writes a picture of the screen and returns its path.
     std::string Shot(const std::string& name);
 
-    desktop::DesktopPlatform& Platform() { return *_platform; }
+    /// Lays JSON over the shipped settings, from the next launch on.
+    void UseSettings(const std::string& json);
+
+    desktop::DesktopPlatform& Platform() { return _app->Platform(); }
 
     const std::filesystem::path folder;
     std::shared_ptr<ServiceLog> log = std::make_shared<ServiceLog>();
     std::shared_ptr<RecordingAnalytics> analytics;
     std::shared_ptr<RecordingAttribution> attribution;
-    /// Applied to the settings of each launch.
-    std::function<void(platform::Settings&)> settings;
-    bool sandboxed = true;
 
 private:
-    std::optional<engine::Engine> _engine;
-    desktop::DesktopPlatform* _platform = nullptr;
-    bool _background = false;
+    app::Options _options;
+    std::optional<app::Application> _app;
 };
