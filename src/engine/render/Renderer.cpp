@@ -21,8 +21,10 @@ float Larger(Vec2 v) {
     return std::max(v.x, v.y);
 }
 
-SDL_Vertex ToVertex(Vec2 pixel, Vec2 uv, SDL_Color color) {
-    return {{pixel.x, pixel.y}, color, {std::clamp(uv.x, 0.f, 1.f), std::clamp(1 - uv.y, 0.f, 1.f)}};
+/// A vertex at a point of the picture, which lies in `area` of its texture; v counts from the bottom.
+SDL_Vertex ToVertex(Vec2 pixel, Vec2 uv, SDL_Color color, const SDL_FRect& area) {
+    const float u = std::clamp(uv.x, 0.f, 1.f), v = std::clamp(1 - uv.y, 0.f, 1.f);
+    return {{pixel.x, pixel.y}, color, {area.x + u * area.w, area.y + v * area.h}};
 }
 
 /// The units that a border's pixel takes in a rectangle of that size.
@@ -55,10 +57,12 @@ struct Renderer::State {
             for (const Slice& x : columns) {
                 for (int corner : {0, 1, 2, 0, 2, 3})
                     indices.push_back(static_cast<int>(vertices.size()) + corner);
-                vertices.push_back(ToVertex(toPixels.Apply({x.from, y.from}), {x.uvFrom, y.uvFrom}, color));
-                vertices.push_back(ToVertex(toPixels.Apply({x.to, y.from}), {x.uvTo, y.uvFrom}, color));
-                vertices.push_back(ToVertex(toPixels.Apply({x.to, y.to}), {x.uvTo, y.uvTo}, color));
-                vertices.push_back(ToVertex(toPixels.Apply({x.from, y.to}), {x.uvFrom, y.uvTo}, color));
+                const SDL_FRect& area = texture.area;
+                vertices.push_back(
+                    ToVertex(toPixels.Apply({x.from, y.from}), {x.uvFrom, y.uvFrom}, color, area));
+                vertices.push_back(ToVertex(toPixels.Apply({x.to, y.from}), {x.uvTo, y.uvFrom}, color, area));
+                vertices.push_back(ToVertex(toPixels.Apply({x.to, y.to}), {x.uvTo, y.uvTo}, color, area));
+                vertices.push_back(ToVertex(toPixels.Apply({x.from, y.to}), {x.uvFrom, y.uvTo}, color, area));
             }
         }
         device.Draw(texture, vertices, indices);
@@ -135,7 +139,7 @@ void Renderer::DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertic
     state.vertices.clear();
     for (const MeshVertex& v : vertices) {
         state.vertices.push_back(
-            ToVertex(toPixels.Apply(v.position), v.uv, pixels::ToPremultipliedBytes(v.color)));
+            ToVertex(toPixels.Apply(v.position), v.uv, pixels::ToPremultipliedBytes(v.color), texture.area));
     }
     state.device.Draw(texture, state.vertices, indices);
 }

@@ -21,7 +21,7 @@ Texture TextureCache::Get(const std::shared_ptr<const PixelSource>& source, floa
     const Key key{source.get(), grey};
     Entry& entry = _entries[key];
     if (entry.source.expired()) entry = {source, {}, false};
-    if (level < entry.levels.size()) return {entry.levels[level].get(), entry.opaque};
+    if (level < entry.levels.size()) return entry.At(level);
 
     // What is drawn small at all is often growing or shrinking: make every level from one decoding.
     const std::size_t levels = level == 0 ? 1 : kLevels;
@@ -36,7 +36,7 @@ Texture TextureCache::Get(const std::shared_ptr<const PixelSource>& source, floa
     Decoded decoded = Decode(*source, grey, levels);
     if (!decoded.read) source->Load();  // which says why
     Upload(entry, decoded);
-    return level < entry.levels.size() ? Texture{entry.levels[level].get(), entry.opaque} : Texture{};
+    return level < entry.levels.size() ? entry.At(level) : Texture{};
 }
 
 bool TextureCache::FinishDecoding() {
@@ -77,16 +77,23 @@ void TextureCache::Upload(Entry& entry, const Decoded& decoded) {
     for (std::size_t i = present; i < decoded.levels.size(); ++i) {
         const Picture& picture = decoded.levels[i];
         if (picture.Empty()) continue;
+        if ((entry.levels[i].slot = _atlas.Place(picture))) continue;
         SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                  picture.Width(), picture.Height());
         if (!texture) {
             Log::Error("Cannot make a texture: {}", SDL_GetError());
             continue;
         }
-        entry.levels[i].reset(texture);
+        entry.levels[i].own.reset(texture);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         SDL_UpdateTexture(texture, nullptr, picture.Bytes().data(), picture.Width() * 4);
     }
+}
+
+Texture TextureCache::Entry::At(std::size_t level) const {
+    const Level& copy = levels[level];
+    if (copy.slot) return {copy.slot.Handle(), opaque, copy.slot.Area()};
+    return {copy.own.get(), opaque};
 }
 
 void TextureCache::Sweep() {

@@ -8,19 +8,17 @@
 #include <vector>
 
 #include "engine/core/WorkerPool.h"
+#include "engine/render/device/Atlas.h"
 #include "engine/render/device/PixelSource.h"
 
 namespace engine {
-
-struct TextureDeleter {
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
-using TextureHandle = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
 /// What a triangle is filled with. No handle means its plain colour.
 struct Texture {
     SDL_Texture* handle = nullptr;
     bool opaque = true;
+    /// Where the picture lies in the handle's texture, as a share of its sides (left, top, width, height).
+    SDL_FRect area{0, 0, 1, 1};
 };
 
 /// The device's copies of pictures, made when first drawn. SDL makes no mipmaps, so a picture that
@@ -32,7 +30,7 @@ struct Texture {
 /// frame is drawn again.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+    explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer), _atlas(renderer) {}
 
     /// The copy that suits `scale` frame pixels for each of the picture's. No handle if the picture
     /// cannot be read, or is being read.
@@ -51,10 +49,17 @@ private:
         bool opaque = false;
         bool read = false;
     };
+    /// One size of a picture: a square of the atlas, or a texture of its own if it is large.
+    struct Level {
+        Atlas::Slot slot;
+        TextureHandle own;
+    };
     struct Entry {
         std::weak_ptr<const PixelSource> source;
-        std::vector<TextureHandle> levels;
+        std::vector<Level> levels;
         bool opaque = false;
+
+        Texture At(std::size_t level) const;
     };
     struct Reading {
         std::shared_ptr<const PixelSource> source;
@@ -65,6 +70,7 @@ private:
     void Upload(Entry& entry, const Decoded& decoded);
 
     SDL_Renderer* _renderer;
+    Atlas _atlas;  // before the entries, whose squares it holds
     std::map<Key, Entry> _entries;
     std::map<Key, Reading> _reading;
     bool _deferring = false;

@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/render/device/Device.h"
+
+namespace engine {
+namespace {
+
+// Small pictures share the atlas's pages, so that a jar of characters draws in few calls; the room
+// of pictures let go must be found again, or every screen would add a page.
+class AtlasPages : public testing::Test {
+protected:
+    std::shared_ptr<const PixelSource> Square(int side) {
+        return std::make_shared<PixelSource>(Picture(side, side, {1, 0.5f, 0, 1}));
+    }
+    Texture Draw(const std::shared_ptr<const PixelSource>& source) { return cache.Get(source, 1, false); }
+
+    Device device{nullptr};
+    TextureCache& cache = device.Textures();
+};
+
+TEST_F(AtlasPages, SmallPicturesShareAPageInSquaresOfTheirOwnAndLargeOnesHaveTheirs) {
+    const auto a = Square(40), b = Square(Atlas::kLargestSide), large = Square(Atlas::kLargestSide + 1);
+    const Texture first = Draw(a), second = Draw(b), alone = Draw(large);
+    ASSERT_TRUE(first.handle);
+    EXPECT_EQ(first.handle, second.handle);
+    EXPECT_FLOAT_EQ(first.area.w * Atlas::kPageSide, 40) << "the picture's own pixels, without the edge";
+    const bool apart =
+        first.area.x + first.area.w <= second.area.x || second.area.x + second.area.w <= first.area.x ||
+        first.area.y + first.area.h <= second.area.y || second.area.y + second.area.h <= first.area.y;
+    EXPECT_TRUE(apart);
+    EXPECT_NE(alone.handle, first.handle);
+    EXPECT_FLOAT_EQ(alone.area.w, 1);
+}
+
+TEST_F(AtlasPages, TheRoomOfPicturesLetGoIsJoinedAndFoundAgain) {
+    // Sixteen of the largest fill a page; small ones let go must join back into such squares.
+    std::vector<std::shared_ptr<const PixelSource>> small;
+    for (int i = 0; i < 64; ++i) small.push_back(Square(100));
+    std::set<SDL_Texture*> pages;
+    for (const auto& source : small) pages.insert(Draw(source).handle);
+    EXPECT_EQ(pages.size(), 1u) << "64 squares of 128 fill one page";
+    const SDL_Texture* firstPage = *pages.begin();
+
+    small.clear();
+    cache.Sweep();
+    std::vector<std::shared_ptr<const PixelSource>> large;
+    for (int i = 0; i < 17; ++i) large.push_back(Square(Atlas::kLargestSide));
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(Draw(large[std::size_t(i)]).handle, firstPage) << i;
+    EXPECT_NE(Draw(large[16]).handle, firstPage) << "the seventeenth needs a second page";
+}
+
+}  // namespace
+}  // namespace engine
