@@ -7,6 +7,7 @@
 #include "engine/render/Graphics.h"
 #include "game/box/Spawner.h"
 #include "game/foundation/SceneNames.h"
+#include "platform/Platform.h"
 
 namespace bench {
 namespace {
@@ -30,6 +31,8 @@ GamePile::GamePile(int objects, int width, int height) : _folder(FreshFolder(obj
     options.height = height;
     options.sandboxed = true;
     _app = std::make_unique<app::Application>(options);
+    // A jar this full is long past the first game's lesson, whose dimmed sheet would be drawn too.
+    platform::Store().Save("Tutorial_Gameplay", false);
     _app->Start(kGameScene);
     for (int frame = 0; frame < 30; ++frame) _app->Step(kStep, false);  // the layout has run
 
