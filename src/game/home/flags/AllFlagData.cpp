@@ -1,5 +1,6 @@
 #include "game/home/flags/AllFlagData.h"
 
+#include "engine/core/Content.h"
 #include "engine/core/JsonValue.h"
 #include "engine/core/Random.h"
 
@@ -20,6 +21,10 @@ AllFlagData AllFlagData::Load() {
     // A new player's record starts on this flag.
     if (data.GetFlagSprite(kDefaultFlag).Name().empty()) json["flags"].Fail("the flag \"1\" is missing");
     return data;
+}
+
+const AllFlagData& AllFlagData::OrShipped(const AllFlagData* chosen) {
+    return chosen ? *chosen : engine::Content<AllFlagData>();
 }
 
 const AllFlagData::Flag& AllFlagData::GetRandomFlag() const {

@@ -17,6 +17,8 @@ struct AllFlagData {
     std::vector<Flag> allFlags;
 
     static AllFlagData Load();
+    /// The list a component was given, or the shipped one when it was given none.
+    static const AllFlagData& OrShipped(const AllFlagData* chosen);
 
     /// Each as likely, from the game's stream or from the one given.
     const Flag& GetRandomFlag() const;

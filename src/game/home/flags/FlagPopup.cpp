@@ -1,6 +1,5 @@
 #include "game/home/flags/FlagPopup.h"
 
-#include "engine/core/Content.h"
 #include "game/player/GameManager.h"
 
 void FlagPopup::Awake() {
@@ -14,7 +13,7 @@ void FlagPopup::Init() {
     }
     listItems.clear();
     if (!itemPrefab || !contentHolder) return;
-    for (const AllFlagData::Flag& flag : engine::Content<AllFlagData>().allFlags) {
+    for (const AllFlagData::Flag& flag : AllFlagData::OrShipped(allFlags).allFlags) {
         FlagItem& item = engine::Instantiate(itemPrefab, &contentHolder->GetNode());
         item.Init(flag);
         item.GetNode().SetActive(true);

@@ -11,6 +11,7 @@
 /// Its grid is built once, when the popup's component wakes, and follows every change of the flag.
 class FlagPopup : public PopupBase {
 public:
+    const AllFlagData* allFlags = nullptr;  ///< Null takes the shipped list.
     engine::Template<FlagItem> itemPrefab;  ///< One cell.
     engine::Ref<engine::RectTransform> contentHolder;
     engine::Ref<engine::Image> flagIcon;  ///< The current flag.

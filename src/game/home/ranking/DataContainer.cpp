@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/core/Content.h"
 #include "engine/core/WallClock.h"
 #include "game/home/flags/AllFlagData.h"
 #include "game/home/ranking/RandomNameUtils.h"
@@ -37,7 +36,7 @@ void DataContainer::CreateRandomList(int count, int playerScore, int rangePoint)
     allUsers.clear();
 
     const std::int64_t k = std::int64_t(count) * 8 / -10;
-    const auto& flags = engine::Content<AllFlagData>();
+    const AllFlagData& flags = AllFlagData::OrShipped(allFlag);
     for (int i = 0; i < count; ++i) {
         PlayerInfor player;
         player.playerID = std::to_string(i);

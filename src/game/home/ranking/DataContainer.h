@@ -6,6 +6,8 @@
 #include "engine/core/Random.h"
 #include "game/foundation/Singleton.h"
 
+struct AllFlagData;
+
 /// Keeps, for the run, the leaderboard of made-up players drawn around the player's best score, and
 /// whether a game was started from the home screen. It survives scene changes; nothing is saved.
 class DataContainer : public Velmora::Singleton<DataContainer> {
@@ -19,13 +21,14 @@ public:
         int rank = 0;
     };
 
-    bool isPlayed = false;              ///< A game was started from home during this run.
-    int rankRange = 10000;              ///< The top entry's rank before the score moves it.
-    int userCount = 10;                 ///< Generated players.
-    int scoreRange = 100;               ///< Width of each generated player's score band.
-    int minRank = 6868;                 ///< The rank of the list's first entry; every build replaces it.
-    std::vector<PlayerInfor> allUsers;  ///< From the best score down, after a build.
-    int lastPlayerRank = 0;             ///< The player's rank at the last build.
+    bool isPlayed = false;                 ///< A game was started from home during this run.
+    const AllFlagData* allFlag = nullptr;  ///< Null takes the shipped list.
+    int rankRange = 10000;                 ///< The top entry's rank before the score moves it.
+    int userCount = 10;                    ///< Generated players.
+    int scoreRange = 100;                  ///< Width of each generated player's score band.
+    int minRank = 6868;                    ///< The rank of the list's first entry; every build replaces it.
+    std::vector<PlayerInfor> allUsers;     ///< From the best score down, after a build.
+    int lastPlayerRank = 0;                ///< The player's rank at the last build.
 
     /// Draws `count` players in bands of `rangePoint` around `playerScore` and ranks them.
     void CreateRandomList(int count, int playerScore, int rangePoint);

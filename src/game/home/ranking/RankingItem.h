@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+struct AllFlagData;
+
 /// One row of the leaderboard: rank, flag, name and score. Names are shown as they are, never as markup.
 class RankingItem : public engine::Component {
 public:
@@ -14,6 +16,7 @@ public:
     engine::Ref<engine::Image> _flag;
     engine::Ref<engine::Text> _nameText;
     engine::Ref<engine::Text> _scoreText;
+    const AllFlagData* _allFlag = nullptr;  ///< Null takes the shipped list.
 
     void Init(const std::string& playerName, const std::string& flagID, int rank, int score);
 };

@@ -1,6 +1,5 @@
 #include "game/home/ranking/RankingPlayerItem.h"
 
-#include "engine/core/Content.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "game/home/flags/AllFlagData.h"
@@ -18,7 +17,7 @@ void RankingPlayerItem::Awake() {
 
 void RankingPlayerItem::UpdateFlag() {
     if (!_flag || !GameManager::Instance) return;
-    _flag->sprite = engine::Content<AllFlagData>().GetFlagSprite(GameManager::Instance->userData.flagID);
+    _flag->sprite = AllFlagData::OrShipped(_allFlag).GetFlagSprite(GameManager::Instance->userData.flagID);
 }
 
 void RankingPlayerItem::ChangeName(const std::string& name) {
