@@ -66,11 +66,10 @@ engine::Routine DailySpin::SpinTheWheel(float time, float maxAngle) {
     }
     GetNode().SetLocalRotation(maxAngle);
     OnSpinDone();
-    if (SpinDailyItem* won = prize[itemNumber].Get()) {
-        won->OnCollect();
-        engine::Log::Info("{}", won->GetNode().name);
-    }
+    SpinDailyItem* won = prize[itemNumber].Get();
+    if (won) won->OnCollect();
     if (sellectFrame) sellectFrame->SetActive(true);
+    if (won) engine::Log::Info("{}", won->GetNode().name);
     isSpinning = false;
 }
 
