@@ -123,6 +123,7 @@ void RateManager::HidePopup() {
     if (btnBackdrop) btnBackdrop->onClick.Unsubscribe(this);
 
     sequence1.Kill();
+    if (canvasGroup) canvasGroup->alpha = 1;  // a close during the slide-in fades from full, as any other
     engine::Sequence closing(*this);
     if (container)
         closing.Append(engine::tween::AnchoredPosition(*container, {0, -panelHeight}, effectTime)
