@@ -1,8 +1,14 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
 #include "engine/core/SceneManager.h"
+#include "game/player/GameManager.h"
 #include "game/popups/RateManager.h"
 #include "platform/Platform.h"
 #include "scenes/ingame/IngameViews.h"
 #include "support/GameTest.h"
+#include "support/fakes/ServicesRun.h"
 
 namespace {
 
@@ -66,6 +72,27 @@ TEST_F(Rating, TheBackdropClosesThePanelOnlyOnceItHasSlidIn) {
     game->Wait(0.3);
     Rate().btnBackdrop->onClick.Raise();
     EXPECT_FALSE(Rate().IsShowing());
+}
+
+/// The panel with the real ad services behind it.
+class RatingAds : public ServicesRun {};
+
+TEST_F(RatingAds, AClosingAsksForTheRateCloseInterstitialOnceThePanelHasSlidOut) {
+    StartWithAds(true, [](engine::Node& scene) { scenes::AddRatingPanel(scene); });
+    GameManager::AllowInterstitials();
+    ASSERT_TRUE(RateManager::Instance->ShowPopupWithLevelCondition(99));
+    Wait(0.3);
+    log->Take();
+
+    TapGame("RateManager.HidePopup");
+    EXPECT_THAT(log->Take(), testing::Not(testing::Contains("inters_call_show"))) << "still sliding out";
+    const std::size_t before = log->lines.size();
+    Wait(0.3);
+    EXPECT_THAT(log->Take(), testing::Contains("inters_call_show").Times(1));
+    const auto request = std::find(log->lines.begin() + long(before), log->lines.end(), "inters_call_show");
+    ASSERT_NE(request, log->lines.end());
+    EXPECT_EQ(log->parameters[std::size_t(request - log->lines.begin())],
+              (platform::Parameters{{"placement", std::string("Rate_Close")}, {"error", std::string()}}));
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ void ServicesRun::Start(const std::function<void(engine::Node&)>& build) {
     Frame();
 }
 
-void ServicesRun::StartWithAds(bool waitForLoads) {
-    Start();
+void ServicesRun::StartWithAds(bool waitForLoads, const std::function<void(engine::Node&)>& build) {
+    Start(build);
     Game::GDPRScript::Instance->CallGDPR();
     ASSERT_TRUE(WaitUntil([&] { return OverlayHas("Consent.Accept"); })) << "No consent form";
     TapOverlay("Consent.Accept");

@@ -25,8 +25,8 @@ protected:
     /// Starts the services and a scene with the game manager and what `build` adds.
     void Start(const std::function<void(engine::Node&)>& build = {});
     /// Through the consent form, accepting, until the mediation service has started and, unless told
-    /// otherwise, a second longer for the formats to load.
-    void StartWithAds(bool waitForLoads = true);
+    /// otherwise, a second longer for the formats to load. `build` adds to the scene as for `Start`.
+    void StartWithAds(bool waitForLoads = true, const std::function<void(engine::Node&)>& build = {});
     void Quit();
 
     void Frame();
