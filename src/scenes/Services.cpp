@@ -39,8 +39,9 @@ void AddNoInternetBar(engine::Node& canvas) {
     AddImage(bar, "ui/panel", {{0, 0}, kBar});
     AddIcon(bar, "icons/no_internet", {{-435, 4}, {96, 96}});
     AddLabel(bar, "No internet connection", {{-95, 4}, {500, 80}}, Ink(kBodyText));
+    // Named only: the panel listens to its own button when it wakes.
     const StyledButton settings = AddButton(bar, Tone::Blue, "Settings", {{350, 4}, {270, 120}},
-                                            ACTION(panel, PanelNoInternet, OnBtnOkClicked));
+                                            {"PanelNoInternet.OnBtnOkClicked", {}});
     bar.SetActive(false);
     panel._content = &bar;
     panel._btnOk = &settings.button;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/GDPRManager.h"
@@ -33,7 +36,15 @@ TEST_F(Panels, TheNoInternetBarFollowsTheNetworkAndLetsPlayGoOn) {
     EXPECT_THAT(GameControls(), Contains("PanelNoInternet.OnBtnOkClicked"));
     EXPECT_THAT(GameControls(), Contains("Game.TopLeft")) << "the bar blocks nothing but its button";
     Shot("no_internet");
+    engine::Log::TakeLines();
     TapGame("PanelNoInternet.OnBtnOkClicked");
+    const std::vector<std::string> lines = engine::Log::TakeLines();
+    EXPECT_EQ(std::ranges::count_if(lines,
+                                    [](const std::string& line) {
+                                        return line.find("Opening the network settings") != line.npos;
+                                    }),
+              1)
+        << "one tap, one settings page";
     Platform().SetReachable(true);
     Frame();
     EXPECT_FALSE(PanelNoInternet::Instance->IsShown());
