@@ -97,6 +97,33 @@ TEST_F(SavedBoxes, AGameThrownAwayStaysAwayWhateverTheSceneStillDoes) {
     EXPECT_EQ(GameTool::LoadUserData().currentLevel, 1);
 }
 
+TEST_F(SavedBoxes, AGameThatEndedComesBackAsAFreshOne) {
+    Launch();
+    UserData record;
+    record.isGameFailed = true;
+    record.currentLevel = 8;
+    record.currentPoint = 900;
+    record.ingameTotalCoin = 40;
+    record.canContinue = false;
+    record.secondChance = false;
+    GameTool::SaveUserData(record);
+    SavedBox::Save({{"reef_5", 5, {0, -1}}, {"reef_7", 7, {1, -1}}});
+    StartAt("Game");
+    game->Frame();
+
+    EXPECT_TRUE(Objects().empty());
+    EXPECT_EQ(Game().point, 0);
+    EXPECT_EQ(Game().totalCoin, 0);
+    EXPECT_TRUE(Game().canContinue);
+    EXPECT_LT(Game().currentLevel, 8) << "only the held object's level may count";
+    const UserData stored = GameTool::LoadUserData();
+    EXPECT_FALSE(stored.isGameFailed) << "the home screen may offer this game again";
+    EXPECT_TRUE(stored.secondChance);
+    EXPECT_EQ(stored.currentPoint, 0);
+    EXPECT_EQ(stored.ingameTotalCoin, 0);
+    EXPECT_TRUE(SavedBox::Load().empty());
+}
+
 TEST_F(SavedBoxes, PointsAndCoinsStopAtTheLargestCount) {
     StartBox();
     Game().point = INT32_MAX - 5;

@@ -1,4 +1,5 @@
 #include "engine/core/SceneManager.h"
+#include "game/box/SavedBox.h"
 #include "game/box/display/TargetDisplay.h"
 #include "game/ingame/IngameTest.h"
 #include "game/ingame/UnlockMaxPopup.h"
@@ -24,6 +25,7 @@ TEST_F(TopLevel, TwoTopObjectsPayTheRewardOnceAndClearTheBox) {
     TheSpawner().Place(3, {-2, -2.8f});
     const int coins = Player().currentCoin;
     MergeTopLevel();
+    const int points = Game().point, earned = Game().totalCoin;
     EXPECT_TRUE(Shows("1000"));
     game->Tap("UnlockMaxPopup.ClosePopup");
     EXPECT_EQ(Player().currentCoin, coins + 1000);
@@ -34,6 +36,11 @@ TEST_F(TopLevel, TwoTopObjectsPayTheRewardOnceAndClearTheBox) {
     game->Wait(3);  // the board reset clears the box piece by piece
     EXPECT_TRUE(TheSpawner().GetObjects().empty());
     EXPECT_EQ(Game().currentLevel, 1);
+    // The objects it clears pay as they go; what the game had earned stays.
+    EXPECT_GE(Game().point, points) << "the reset keeps the score of the game";
+    EXPECT_GE(Game().totalCoin, earned);
+    EXPECT_EQ(GameTool::LoadUserData().currentPoint, Game().point);
+    EXPECT_TRUE(SavedBox::Load().empty()) << "the cleared box is not brought back";
     EXPECT_FALSE(engine::SceneManager::Find<UnlockMaxPopup>());
 }
 
