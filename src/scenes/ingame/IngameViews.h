@@ -49,13 +49,13 @@ Tutorial::Tutorial_Gameplay& AddGameplayTutorial(engine::Node& popups);
 /// The rating panel, on a canvas of its own above everything, with the runner of the store's review
 /// that the maker's star page asks for. Both survive scene changes; a later copy gives way.
 NQ::Rate::RateManager& AddRatingPanel(engine::Node& parent);
+/// The home screen's lesson on `canvas`, pointing at `newGameButton`.
+void AddHomeTutorial(engine::Node& canvas, engine::Node& newGameButton, engine::Node& statScore,
+                     engine::Node& logo, engine::Node& playButton, engine::Text& playText);
 
 // Built and ready, and placed in no scene.
 engine::Template<engine::Popup> AdsGetHelperTemplate();
 engine::Template<engine::Popup> UnlockPopupTemplate();
-/// The home screen's lesson on `canvas`, pointing at `newGameButton`.
-void AddHomeTutorial(engine::Node& canvas, engine::Node& newGameButton, engine::Node& statScore,
-                     engine::Node& logo, engine::Node& playButton, engine::Text& playText);
 void AddItemRewardAnim(engine::Node& canvas, engine::Node& gameIcon, engine::Node& inventoryIcon);
 /// A bomb icon to drag over the box.
 void AddDraggableBomb(engine::Node& parent, const Place& place);
