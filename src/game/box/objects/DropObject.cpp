@@ -102,10 +102,13 @@ void DropObject::OnCollisionEnter(engine::Node& other) {
     if (!isAble) return;
     DropObject* touched = other.GetInParent<DropObject>();
     if (touched && touched->isAble) {
-        if (touched->data && data && touched->data->ID == data->ID) return BeginMerge(*touched);
-        Land(touched);
+        if (touched->data && data && touched->data->ID == data->ID) {
+            BeginMerge(*touched);
+        } else {
+            Land(touched);
+        }
     }
-    Land(nullptr);
+    Land(nullptr);  // a wall, the floor, an object already merging, or the partner of a merge
 }
 
 void DropObject::Land(DropObject* other) {
@@ -148,10 +151,11 @@ void DropObject::Slide(DropObject& mover, DropObject& stayer, DropObject& merger
 
 void DropObject::OnMerge(DropObject& mergeObj) {
     const int level = data->level;
-    Pay(2 * data->point, 2 * level);
+    GameController::OnGetPoint.Raise(2 * data->point);
     GameController::OnMerge.Raise();
     Sfx::Play("sfx_spawn");
     Sfx::Vibrate(VibrateMode::Light);
+    if (GameController::Instance) GameController::Instance->CollectCoint(2 * level);
     PlayMergeEffect();
 
     const ObjectData* next = data->nextData;
