@@ -83,7 +83,7 @@ void Spawner::OnDrop() {
     if (!_currentDrop) return;
     _currentDrop->GetNode().SetParent(&GetNode());
     _currentDrop = nullptr;
-    if (++_dropCounter >= reviveDropCount) SaveGame();
+    if (++dropCounter >= reviveDropCount) SaveGame();
     Invoke(&Spawner::SpawnNewObject, _spawnTime);
 }
 
@@ -99,7 +99,7 @@ void Spawner::AddOffset(engine::Vec2 offset) {
 void Spawner::SaveGame() const {
     // A game that has been thrown away stays away, whatever this scene still does.
     if (GameController::Instance && GameController::Instance->IsThrownAway()) return;
-    std::vector<SavedBox::ItemData> items;
+    std::vector<ItemData> items;
     for (const auto& object : GetObjects()) {
         if (!object->data) continue;
         items.push_back({object->data->ID, object->data->level, object->GetNode().Position()});
@@ -110,7 +110,7 @@ void Spawner::SaveGame() const {
 void Spawner::LoadGame() {
     _currentThemeData = &ObjectCatalog::SelectedTheme();
     const ObjectCatalog& catalog = engine::Content<ObjectCatalog>();
-    for (const SavedBox::ItemData& item : SavedBox::Load()) {
+    for (const ItemData& item : SavedBox::Load()) {
         if (item.level >= 1 && item.level <= MAXLEVEL) {
             // By level: after a change of theme the box comes back in the new theme's objects.
             Restore(objectPrefab, &Theme().Level(item.level), item.position);

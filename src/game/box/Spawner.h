@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/box/SavedBox.h"
 #include "game/box/objects/DropObject.h"
 #include "game/foundation/Singleton.h"
 
@@ -11,6 +12,8 @@
 class Spawner : public Velmora::Singleton<Spawner> {
 public:
     using Objects = std::vector<engine::Ref<DropObject>>;
+    /// One saved object of the box.
+    using ItemData = SavedBox::ItemData;
 
     static constexpr int MAXLEVEL = ObjectThemeData::kLevels;
 
@@ -30,7 +33,7 @@ public:
     /// The objects in the box, oldest first.
     Objects GetObjects() const;
     int CurrentLevel() const { return _currentLevel; }
-    int DropCount() const { return _dropCounter; }
+    int DropCount() const { return dropCounter; }
 
     // The held object.
     engine::Ref<DropObject> GetCurrent() const { return _currentDrop; }
@@ -83,6 +86,6 @@ private:
     engine::Ref<DropObject> _currentDrop;
     const ObjectThemeData* _currentThemeData = nullptr;
     int _currentLevel = 0;  ///< What the range of new objects is based on.
-    int _dropCounter = 0;
+    int dropCounter = 0;
     bool _isGameover = false;
 };
