@@ -11,19 +11,20 @@
 
 namespace {
 
-constexpr int kLastMagnitude = 56;  // "BZ"
 constexpr float kReferenceDpi = 160;
-
-/// The suffix of that power of a thousand: "K", "M", "B", "T", then "AA", "AB" and so on.
-std::string MoneySuffix(int magnitude) {
-    if (magnitude <= 4) return {"KMBT"[magnitude - 1]};
-    const int code = magnitude - 5;
-    return {char('A' + code / 26), char('A' + code % 26)};
-}
 
 }  // namespace
 
 namespace GameTool {
+
+const std::array<std::string, 57> prefixes = [] {
+    std::array<std::string, 57> suffixes{"", "K", "M", "B", "T"};
+    for (std::size_t i = 5; i < suffixes.size(); ++i) {
+        const std::size_t code = i - 5;
+        suffixes[i] = {char('A' + code / 26), char('A' + code % 26)};
+    }
+    return suffixes;
+}();
 
 std::string SecondsToHour(int totalSeconds) {
     const auto twoDigits = [](int value) { return fmt::format("{:0{}}", value, value < 0 ? 3 : 2); };
@@ -51,11 +52,12 @@ std::string ToMoney(double money) {
     // Halves go to the even neighbour; adding zero turns a negative zero into a plain one.
     if (money < 1000) return fmt::format("{:.0f}", std::nearbyint(money) + 0.0);
 
-    int magnitude = 0;
-    for (; money >= 1000 && magnitude < kLastMagnitude; ++magnitude) money /= 1000;
+    // Past the last suffix the amount keeps it and grows in digits.
+    std::size_t magnitude = 0;
+    for (; money >= 1000 && magnitude + 1 < prefixes.size(); ++magnitude) money /= 1000;
     // A half rounds up, also where the divisions have left it a hair short.
     constexpr double kHair = 1e-11;
-    return fmt::format("{:.15g}{}", std::round(money * 10 + kHair) / 10, MoneySuffix(magnitude));
+    return fmt::format("{:.15g}{}", std::round(money * 10 + kHair) / 10, prefixes[magnitude]);
 }
 
 std::string RankIntToText(int index) {

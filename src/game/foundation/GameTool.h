@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@
 /// The game's small helpers. Those that ask about the UI are in PointerTools.h, the player record's
 /// load and save in game/player/UserData.h.
 namespace GameTool {
+
+/// The suffixes of `ToMoney`, one for each power of a thousand: none, "K", "M", "B", "T", then "AA"
+/// to "AZ" and "BA" to "BZ".
+extern const std::array<std::string, 57> prefixes;
 
 /// 3725 is "01:02:05".
 std::string SecondsToHour(int totalSeconds);
