@@ -45,12 +45,7 @@ void InputController::Update() {
     }
     if (_isDragging) {
         OnDrag();
-        if (engine::Input::PointerUp()) {
-            // What is let go falls where it was let go, even while it is still on its way there: a quick
-            // click drops under the click, not where the object happened to hang.
-            HoldAbove(PointerX());
-            OnDrop();
-        }
+        if (engine::Input::PointerUp()) OnDrop();
         return;
     }
     if (engine::Input::PointerDown() || engine::Input::PointerHeld()) TryTake();
@@ -84,11 +79,6 @@ void InputController::MoveDropObj(float pointerX) {
     engine::Node& held = _currentDrop->GetNode();
     const engine::Vec2 target{ClampToWalls(pointerX, _currentDrop->GetRadius()), held.Position().y};
     held.SetPosition(MoveTowards(held.Position(), target, _dragSpeed * engine::Time::DeltaTime()));
-}
-
-void InputController::HoldAbove(float worldX) {
-    engine::Node& held = _currentDrop->GetNode();
-    held.SetPosition({ClampToWalls(worldX, _currentDrop->GetRadius()), held.Position().y});
 }
 
 void InputController::MoveCloud(float pointerX) {
@@ -129,7 +119,8 @@ bool InputController::DropAt(float worldX) {
     EndDrag();
     _currentDrop = _spawner->GetCurrent();
     _currentDrop->OnStartDrag();
-    HoldAbove(worldX);
+    engine::Node& held = _currentDrop->GetNode();
+    held.SetPosition({ClampToWalls(worldX, _currentDrop->GetRadius()), held.Position().y});
     OnDrop();
     return true;
 }

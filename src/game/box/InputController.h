@@ -45,8 +45,6 @@ private:
     void TryTake();
     void OnDrag();
     void MoveDropObj(float pointerX);
-    /// Puts the held object at once above world x, within the walls.
-    void HoldAbove(float worldX);
     void MoveCloud(float pointerX);
     void AimHandle();
     void OnDrop();

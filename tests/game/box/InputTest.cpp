@@ -1,5 +1,4 @@
 #include "engine/core/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Inspection.h"
 #include "game/box/BoxTest.h"
 #include "game/box/objects/DropBomb.h"
@@ -31,24 +30,6 @@ TEST_F(Aiming, TheHeldObjectFollowsThePointerWithinTheWallsAtItsOwnSpeed) {
     game->Release();
     EXPECT_EQ(Objects().size(), 1u);
     EXPECT_NEAR(Objects()[0]->GetNode().Position().x, 2.7f - Objects()[0]->GetRadius(), 0.05f);
-}
-
-TEST_F(Aiming, WhatIsLetGoFallsWhereItWasLetGoEvenBeforeItGotThere) {
-    // A click quicker than a frame: its press and its release reach the game together.
-    const engine::Vec2 clicked = engine::Camera::Main()->WorldToScreen({1.5f, Spawn().y});
-    game->App().Press(clicked);
-    game->App().Release(clicked);
-    game->Wait(0.5);
-    ASSERT_EQ(Objects().size(), 1u) << "dropped exactly once";
-    EXPECT_NEAR(Objects()[0]->GetNode().Position().x, 1.5f, 0.01f);
-
-    // A quick drag let go before the object caught up with it.
-    game->Wait(2);
-    PressAt(Spawn());
-    MoveTo({-1.5f, Spawn().y});
-    game->Release();
-    ASSERT_EQ(Objects().size(), 2u);
-    EXPECT_NEAR(Objects()[1]->GetNode().Position().x, -1.5f, 0.01f);
 }
 
 TEST_F(Aiming, APointerHeldThroughTheWaitTakesTheNextObject) {
