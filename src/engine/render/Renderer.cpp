@@ -113,6 +113,8 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Transfor
     }
 
     const Transform2D toPixels = state.view * transform;
+    // A picture out of sight, such as a row of a long list, is not even read.
+    if (!state.device.Shows(toPixels.Bounds(rect))) return;
     const Texture texture =
         state.device.Textures().Get(sprite._source, Larger(unitsPerPixel * Stretch(toPixels)), paint.grey);
     if (texture.handle) state.DrawSlices(texture, toPixels, paint.tint);

@@ -114,7 +114,8 @@ void Device::Clear(Color color) {
 }
 
 void Device::Draw(Texture texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
-    if (SDL_RectEmpty(&_clips.back()) || indices.empty()) return;
+    // A frame that waits for pictures is drawn again once they are in: what it draws before is lost.
+    if (SDL_RectEmpty(&_clips.back()) || indices.empty() || _textures.AwaitsPictures()) return;
     // Blending a full-screen picture is dear without a GPU, and needless where nothing shows through.
     const bool opaque =
         texture.opaque && std::ranges::all_of(vertices, [](const SDL_Vertex& v) { return v.color.a == 255; });
@@ -126,6 +127,12 @@ void Device::Draw(Texture texture, std::span<const SDL_Vertex> vertices, std::sp
     }
     SDL_RenderGeometry(_renderer, texture.handle, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
+}
+
+bool Device::Shows(const Rect& bounds) const {
+    const SDL_Rect& clip = _clips.back();
+    return bounds.max.x > float(clip.x) && bounds.min.x < float(clip.x + clip.w) &&
+           bounds.max.y > float(clip.y) && bounds.min.y < float(clip.y + clip.h);
 }
 
 void Device::PushClip(const SDL_Rect& rect) {

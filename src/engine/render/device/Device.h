@@ -22,6 +22,8 @@ public:
     TextureCache& Textures() { return _textures; }
     /// Where in its target the current frame lies.
     const SDL_Rect& Area() const { return _clips.front(); }
+    /// Whether anything drawn within these pixel bounds could show through the clip.
+    bool Shows(const Rect& bounds) const;
 
     void BeginScreen();
     void EndScreen();

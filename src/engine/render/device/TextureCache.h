@@ -38,6 +38,8 @@ public:
     void DeferDecoding(bool defer) { _deferring = defer; }
     /// Makes the copies of the pictures read meanwhile. Whether there were any.
     bool FinishDecoding();
+    /// Whether pictures are being read, for a frame that will be drawn again.
+    bool AwaitsPictures() const { return !_reading.empty(); }
     /// Frees the copies of pictures that nobody holds any more.
     void Sweep();
 
