@@ -56,7 +56,9 @@ Picture PixelSource::Load() const {
 std::optional<Picture> PixelSource::Read() const {
     if (_name.empty()) return _pixels;
     std::optional<Picture> picture = Picture::LoadPng(Path());
-    if (picture) pixels::Premultiply(*picture);
+    // Backgrounds have no transparent pixel, and premultiplying a few million pixels costs more than
+    // looking for one.
+    if (picture && !pixels::IsOpaque(*picture)) pixels::Premultiply(*picture);
     return picture;
 }
 

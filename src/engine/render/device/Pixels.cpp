@@ -57,9 +57,11 @@ void MakeGrey(Picture& picture) {
 }
 
 bool IsOpaque(const Picture& picture) {
-    int alpha = 255;
-    ForEachPixel(picture.Bytes(), [&](const std::uint8_t* pixel) { alpha &= pixel[3]; });
-    return alpha == 255;
+    const auto bytes = picture.Bytes();
+    for (std::size_t alpha = 3; alpha < bytes.size(); alpha += 4) {
+        if (bytes[alpha] != 255) return false;
+    }
+    return true;
 }
 
 Picture Stretched(const Picture& picture, int width, int height) {
