@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr int kMeasuringSize = 1000;
+/// The rendered letters kept, in bytes of pixels: the letters of several screens.
+constexpr std::size_t kGlyphBudget = std::size_t{8} << 20;
 
 TTF_Font* Open(const std::string& path) {
     TTF_Font* font = TTF_OpenFont(path.c_str(), kMeasuringSize);
@@ -71,9 +73,16 @@ float Font::Width(std::u32string_view letters) {
     return static_cast<float>(width) / kMeasuringSize;
 }
 
-Font::Glyph Font::Render(char32_t letter, float size, int outline) {
+const Font::Glyph& Font::Render(char32_t letter, float size, int outline) {
     // Sizes are whole points; one point at a made-up resolution gives the fractions.
     const int dpi = std::max(72, static_cast<int>(std::lround(size * 72)));
+    const auto key = std::make_tuple(letter, dpi, outline);
+    if (const auto kept = _glyphs.find(key); kept != _glyphs.end()) return kept->second;
+    if (_glyphBytes > kGlyphBudget) {
+        _glyphs.clear();
+        _glyphBytes = 0;
+    }
+
     if (dpi != _drawingDpi) TTF_SetFontSizeDPI(_drawing, 1, dpi, dpi);
     _drawingDpi = dpi;
     if (outline != TTF_GetFontOutline(_drawing)) TTF_SetFontOutline(_drawing, outline);
@@ -82,8 +91,10 @@ Font::Glyph Font::Render(char32_t letter, float size, int outline) {
     int left = 0, top = 0;
     TTF_GlyphMetrics32(_drawing, letter, &left, nullptr, nullptr, &top, nullptr);
     const int ascent = TTF_FontAscent(_drawing) - 2 * outline;
-    return {pixels::Surface(TTF_RenderGlyph32_Blended(_drawing, letter, {255, 255, 255, 255})),
-            {outline - std::min(left, 0), outline + std::max(ascent, top - 2 * outline)}};
+    Glyph glyph{pixels::Surface(TTF_RenderGlyph32_Blended(_drawing, letter, {255, 255, 255, 255})),
+                {outline - std::min(left, 0), outline + std::max(ascent, top - 2 * outline)}};
+    if (glyph.surface) _glyphBytes += std::size_t(glyph.surface->pitch) * std::size_t(glyph.surface->h);
+    return _glyphs.emplace(key, std::move(glyph)).first->second;
 }
 
 }  // namespace engine

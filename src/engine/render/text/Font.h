@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <tuple>
 
 #include "engine/render/TextBlock.h"
 #include "engine/render/device/Pixels.h"
@@ -29,8 +30,9 @@ public:
     float Advance(char32_t letter);
     /// What to add between these two letters.
     float Kerning(char32_t first, char32_t second);
-    /// The letter at that many pixels to the em; with an outline, the stroke around its edge.
-    Glyph Render(char32_t letter, float size, int outline);
+    /// The letter at that many pixels to the em; with an outline, the stroke around its edge. Kept
+    /// until the next call: screens draw the same letters at the same sizes again and again.
+    const Glyph& Render(char32_t letter, float size, int outline);
 
 private:
     float Width(std::u32string_view letters);
@@ -40,6 +42,9 @@ private:
     int _drawingDpi = 0;
     std::map<char32_t, float> _advances;
     std::map<std::pair<char32_t, char32_t>, float> _kernings;
+    /// By letter, dots per inch and outline.
+    std::map<std::tuple<char32_t, int, int>, Glyph> _glyphs;
+    std::size_t _glyphBytes = 0;
 };
 
 }  // namespace engine

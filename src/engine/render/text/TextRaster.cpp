@@ -43,13 +43,10 @@ struct Stamper {
     float scale;
 
     void StampAll(Color color, int outline) const {
-        std::map<char32_t, Font::Glyph> glyphs;
         for (const auto& line : layout.lines) {
             for (const auto& placed : line) {
-                const auto [glyph, isNew] = glyphs.try_emplace(placed.letter.code);
-                if (isNew) glyph->second = font.Render(placed.letter.code, layout.size * scale, outline);
-                Stamp(placed, glyph->second, outline > 0 ? color : placed.letter.color.value_or(color),
-                      outline);
+                Stamp(placed, font.Render(placed.letter.code, layout.size * scale, outline),
+                      outline > 0 ? color : placed.letter.color.value_or(color), outline);
             }
         }
     }
