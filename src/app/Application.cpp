@@ -53,6 +53,7 @@ void Application::Step(float seconds, bool draw) {
 }
 
 void Application::SetInBackground(bool inBackground) {
+    if (inBackground) LetGo();  // no release reaches a window in the background: nothing stays held
     _inBackground = inBackground;
     FollowPause();
 }
@@ -63,15 +64,23 @@ void Application::FollowPause() {
 
 // The overlay lies above the game and has the first say over the pointer.
 void Application::Press(engine::Vec2 point) {
+    LetGo();  // a second press: the first one's release was lost, and the game would not hear this one
+    _heldAt = point;
     if (!_platform.GetOverlay().Press(point)) engine::Input::FeedPress(point);
 }
 
 void Application::Move(engine::Vec2 point) {
+    if (_heldAt) _heldAt = point;
     if (!_platform.GetOverlay().Move(point)) engine::Input::FeedMove(point);
 }
 
 void Application::Release(engine::Vec2 point) {
+    _heldAt.reset();
     if (!_platform.GetOverlay().Release(point)) engine::Input::FeedRelease(point);
+}
+
+void Application::LetGo() {
+    if (_heldAt) Release(*_heldAt);
 }
 
 void ParseSize(const std::string& text, Options& options) {

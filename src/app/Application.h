@@ -39,6 +39,9 @@ public:
     void Press(engine::Vec2 point);
     void Move(engine::Vec2 point);
     void Release(engine::Vec2 point);
+    /// Releases a held pointer where it was last seen, since its own release will never come: the
+    /// window went to the background under it, or another window took the button's release.
+    void LetGo();
 
     desktop::DesktopPlatform& Platform() { return _platform; }
 
@@ -49,6 +52,7 @@ private:
     desktop::DesktopPlatform& _platform;
     bool _inBackground = false;
     bool _overlayHoldsPause = false;
+    std::optional<engine::Vec2> _heldAt;  ///< Where the held pointer was last seen.
 };
 
 /// Reads "540x960". Throws `std::invalid_argument` for anything else, or for a size that can't be played.

@@ -10,16 +10,14 @@
 #include <utility>
 
 #include "app/Application.h"
+#include "app/WindowEvents.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Assets.h"
-#include "engine/core/Input.h"
 #include "engine/core/JsonValue.h"
 #include "engine/render/Graphics.h"
 #include "game/foundation/SceneNames.h"
 
 namespace {
-
-using engine::Vec2;
 
 struct Window {
     SDL_Window* window = nullptr;
@@ -28,71 +26,6 @@ struct Window {
         SDL_Quit();
     }
 };
-
-std::optional<engine::Key> KeyOf(SDL_Keycode code) {
-    switch (code) {
-        case SDLK_BACKSPACE:
-            return engine::Key::Backspace;
-        case SDLK_DELETE:
-            return engine::Key::Delete;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return engine::Key::Enter;
-        case SDLK_ESCAPE:
-            return engine::Key::Escape;
-        case SDLK_LEFT:
-            return engine::Key::Left;
-        case SDLK_RIGHT:
-            return engine::Key::Right;
-        case SDLK_HOME:
-            return engine::Key::Home;
-        case SDLK_END:
-            return engine::Key::End;
-        default:
-            return std::nullopt;
-    }
-}
-
-/// Hands the window's events to the game. Returns false once the player has closed it.
-bool HandleEvents(app::Application& game) {
-    auto& graphics = engine::Engine::Use<engine::Graphics>();
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT:
-                return false;  // also SIGINT and SIGTERM
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) {
-                    game.Press(graphics.WindowToScreen(Vec2(event.button.x, event.button.y)));
-                }
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT) {
-                    game.Release(graphics.WindowToScreen(Vec2(event.button.x, event.button.y)));
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                game.Move(graphics.WindowToScreen(Vec2(event.motion.x, event.motion.y)));
-                break;
-            case SDL_MOUSEWHEEL:
-                engine::Input::FeedWheel(Vec2(event.wheel.x, event.wheel.y));
-                break;
-            case SDL_TEXTINPUT:
-                engine::Input::FeedText(event.text.text);
-                break;
-            case SDL_KEYDOWN:
-                if (const auto key = KeyOf(event.key.keysym.sym)) engine::Input::FeedKey(*key);
-                break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) game.SetInBackground(true);
-                if (event.window.event == SDL_WINDOWEVENT_RESTORED) game.SetInBackground(false);
-                break;
-            default:
-                break;
-        }
-    }
-    return true;
-}
 
 /// The game's own icon on the window; without its picture the window keeps the system's.
 void SetIcon(SDL_Window* window) {
@@ -107,7 +40,7 @@ void Run(app::Application& game) {
     const double frequency = double(SDL_GetPerformanceFrequency());
     // Set by whoever times the launch, to learn when the first frame is on screen.
     bool reportFirstFrame = SDL_getenv("TUMBLEJAR_REPORT_FIRST_FRAME") != nullptr;
-    while (HandleEvents(game)) {
+    while (app::HandleWindowEvents(game)) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = double(now - last) / frequency;
         last = now;
