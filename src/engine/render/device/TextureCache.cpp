@@ -1,6 +1,7 @@
 #include "engine/render/device/TextureCache.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Log.h"
 #include "engine/render/device/Pixels.h"
@@ -11,6 +12,8 @@ namespace {
 constexpr std::size_t kLevels = 6;
 /// A little over a half, so that rounding never costs a picture drawn at half size its exact copy.
 constexpr float kShrinkBelow = 0.52f;
+/// How long a spare copy waits to be grown into: longer than any popup takes to open.
+constexpr int kSpareFrames = 120;
 
 }  // namespace
 
@@ -20,33 +23,98 @@ Texture TextureCache::Get(const std::shared_ptr<const PixelSource>& source, floa
 
     const Key key{source.get(), grey};
     Entry& entry = _entries[key];
-    if (entry.source.expired()) entry = {source, {}, false};
-    if (level < entry.levels.size()) return entry.At(level);
+    if (entry.source.expired()) entry = {.source = source};
+    if (level < entry.levels.size()) {
+        Level& copy = entry.levels[level];
+        if (copy.made) return entry.At(level);
+        if (!copy.spare.Empty()) {
+            Make(copy, std::exchange(copy.spare, {}));
+            if (entry.spareFrames < 0) {
+                entry.spareFrames = kSpareFrames;
+                _spared.push_back(key);
+            }
+            return entry.At(level);
+        }
+    }
+    // A picture read ahead is waited for, not read again.
+    if (auto ahead = _prefetching.extract(key)) {
+        Reading reading = std::move(ahead.mapped());
+        reading.level = level;
+        if (_deferring) {
+            _reading.emplace(key, std::move(reading));
+            return {};
+        }
+        Decoded decoded = reading.decoded.get();
+        Upload(key, decoded, level);
+        return entry.levels[level].made ? entry.At(level) : Texture{};
+    }
 
     // What is drawn small at all is often growing or shrinking: make every level from one decoding.
     const std::size_t levels = level == 0 ? 1 : kLevels;
     const bool fromFile = !source->Name().empty();
     if (_deferring && fromFile) {
-        if (!_reading.contains(key)) {
-            _reading[key] = {
-                source, _workers.Submit([source, grey, levels] { return Decode(*source, grey, levels); })};
+        const auto [reading, isNew] = _reading.try_emplace(key);
+        if (isNew) {
+            reading->second = {
+                source, _workers.Submit([source, grey, levels] { return Decode(*source, grey, levels); }),
+                level};
         }
+        reading->second.level = std::min(reading->second.level, level);
         return {};
     }
     Decoded decoded = Decode(*source, grey, levels);
     if (!decoded.read) source->Load();  // which says why
-    Upload(entry, decoded);
-    return level < entry.levels.size() ? entry.At(level) : Texture{};
+    Upload(key, decoded, level);
+    return entry.levels[level].made ? entry.At(level) : Texture{};
+}
+
+void TextureCache::Prefetch(const std::shared_ptr<const PixelSource>& source) {
+    const Key key{source.get(), false};
+    if (source->Name().empty() || _reading.contains(key) || _prefetching.contains(key)) return;
+    if (const auto found = _entries.find(key); found != _entries.end() && !found->second.levels.empty())
+        return;
+    _prefetching[key] = {source, _workers.Submit([source] { return Decode(*source, false, kLevels); })};
+}
+
+void TextureCache::Collect() {
+    using namespace std::chrono_literals;
+    for (auto ahead = _prefetching.begin(); ahead != _prefetching.end();) {
+        auto& [key, reading] = *ahead;
+        if (reading.decoded.wait_for(0s) != std::future_status::ready) {
+            ++ahead;
+            continue;
+        }
+        Decoded decoded = reading.decoded.get();
+        if (decoded.read) Hold(key, reading.source, decoded);  // else its drawing will say why
+        ahead = _prefetching.erase(ahead);
+    }
+}
+
+void TextureCache::Hold(const Key& key, const std::shared_ptr<const PixelSource>& source, Decoded& decoded) {
+    Entry& entry = _entries[key];
+    if (entry.source.expired()) entry = {.source = source};
+    entry.levels.resize(kLevels);
+    entry.opaque = decoded.opaque;
+    for (std::size_t i = 0; i < kLevels; ++i) {
+        Level& level = entry.levels[i];
+        if (level.made) continue;
+        if (i < decoded.levels.size() && !decoded.levels[i].Empty()) {
+            level.spare = std::move(decoded.levels[i]);
+        } else {
+            level.made = true;  // halved to nothing
+        }
+    }
+    entry.spareFrames = -1;
 }
 
 bool TextureCache::FinishDecoding() {
     if (_reading.empty()) return false;
     for (auto& [key, reading] : _reading) {
-        const Decoded decoded = reading.decoded.get();
+        Decoded decoded = reading.decoded.get();
         if (!decoded.read) reading.source->Load();  // which says why
         Entry& entry = _entries[key];
-        if (entry.source.expired()) entry = {reading.source, {}, false};
-        Upload(entry, decoded);
+        if (entry.source.expired()) entry = {.source = reading.source};
+        Upload(key, decoded, reading.level);
     }
     _reading.clear();
     return true;
@@ -65,29 +133,46 @@ TextureCache::Decoded TextureCache::Decode(const PixelSource& source, bool grey,
     return decoded;
 }
 
-void TextureCache::Upload(Entry& entry, const Decoded& decoded) {
+void TextureCache::Upload(const Key& key, Decoded& decoded, std::size_t drawn) {
+    Entry& entry = _entries[key];
+    entry.levels.resize(kLevels);
     if (!decoded.read) {
-        entry.levels.resize(std::max(entry.levels.size(), kLevels));  // empty, and so never read again
+        for (Level& level : entry.levels) level.made = true;  // empty, and so never read again
         return;
     }
     entry.opaque = decoded.opaque;
-    const std::size_t present = entry.levels.size();
-    if (decoded.levels.size() <= present) return;
-    entry.levels.resize(decoded.levels.size());
-    for (std::size_t i = present; i < decoded.levels.size(); ++i) {
-        const Picture& picture = decoded.levels[i];
-        if (picture.Empty()) continue;
-        if ((entry.levels[i].slot = _atlas.Place(picture))) continue;
-        SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                 picture.Width(), picture.Height());
-        if (!texture) {
-            Log::Error("Cannot make a texture: {}", SDL_GetError());
+    const bool halvedAway = decoded.levels.back().Empty();
+    for (std::size_t i = 0; i < kLevels; ++i) {
+        Level& level = entry.levels[i];
+        if (level.made) continue;
+        if (i >= decoded.levels.size()) {
+            level.made = halvedAway;
             continue;
         }
-        entry.levels[i].own.reset(texture);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        SDL_UpdateTexture(texture, nullptr, picture.Bytes().data(), picture.Width() * 4);
+        Picture& picture = decoded.levels[i];
+        const bool large = std::max(picture.Width(), picture.Height()) > Atlas::kLargestSide;
+        if (i < drawn && large) {
+            level.spare = std::move(picture);
+            if (std::exchange(entry.spareFrames, kSpareFrames) == 0) _spared.push_back(key);
+            continue;
+        }
+        Make(level, picture);
     }
+}
+
+void TextureCache::Make(Level& level, const Picture& picture) {
+    level.made = true;
+    level.spare = {};
+    if (picture.Empty() || (level.slot = _atlas.Place(picture))) return;
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             picture.Width(), picture.Height());
+    if (!texture) {
+        Log::Error("Cannot make a texture: {}", SDL_GetError());
+        return;
+    }
+    level.own.reset(texture);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_UpdateTexture(texture, nullptr, picture.Bytes().data(), picture.Width() * 4);
 }
 
 Texture TextureCache::Entry::At(std::size_t level) const {
@@ -97,7 +182,16 @@ Texture TextureCache::Entry::At(std::size_t level) const {
 }
 
 void TextureCache::Sweep() {
+    Collect();
     std::erase_if(_entries, [](const auto& item) { return item.second.source.expired(); });
+    std::erase_if(_spared, [this](const Key& key) {
+        const auto found = _entries.find(key);
+        if (found == _entries.end()) return true;
+        Entry& entry = found->second;
+        if (--entry.spareFrames > 0) return false;
+        for (Level& level : entry.levels) level.spare = {};
+        return true;
+    });
 }
 
 }  // namespace engine

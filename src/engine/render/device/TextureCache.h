@@ -24,6 +24,9 @@ struct Texture {
 /// The device's copies of pictures, made when first drawn. SDL makes no mipmaps, so a picture that
 /// is drawn at half its size or less gets shrunk copies here; without them it would shimmer.
 ///
+/// A large picture first drawn small keeps its finer copies in memory for a moment, and makes them
+/// textures only if it grows into them, as a popup that opens does; most never do.
+///
 /// A new screen brings many pictures at once, and reading them one after another would hold its
 /// first frame for a tenth of a second. So while decoding is deferred, a picture file that has no
 /// copy yet is read on a worker and drawn as nothing; `FinishDecoding` waits for all of them, and the
@@ -35,6 +38,9 @@ public:
     /// The copy that suits `scale` frame pixels for each of the picture's. No handle if the picture
     /// cannot be read, or is being read.
     Texture Get(const std::shared_ptr<const PixelSource>& source, float scale, bool grey);
+    /// Reads the picture on a worker now, for a screen that is likely to come next; its copies wait
+    /// in memory until it is drawn.
+    void Prefetch(const std::shared_ptr<const PixelSource>& source);
     void DeferDecoding(bool defer) { _deferring = defer; }
     /// Makes the copies of the pictures read meanwhile. Whether there were any.
     bool FinishDecoding();
@@ -55,26 +61,41 @@ private:
     struct Level {
         Atlas::Slot slot;
         TextureHandle own;
+        /// Tried: a picture halved to nothing, or one that can't be read, stays without a texture.
+        bool made = false;
+        /// Read, but not yet a texture.
+        Picture spare;
     };
     struct Entry {
         std::weak_ptr<const PixelSource> source;
         std::vector<Level> levels;
         bool opaque = false;
+        /// Frames until the spare copies are let go.
+        int spareFrames = 0;
 
         Texture At(std::size_t level) const;
     };
     struct Reading {
         std::shared_ptr<const PixelSource> source;
         std::future<Decoded> decoded;
+        std::size_t level = 0;
     };
 
     static Decoded Decode(const PixelSource& source, bool grey, std::size_t levels);
-    void Upload(Entry& entry, const Decoded& decoded);
+    /// Makes textures of the copies from `drawn` on, and spares of the finer large ones.
+    void Upload(const Key& key, Decoded& decoded, std::size_t drawn);
+    void Make(Level& level, const Picture& picture);
+    /// Keeps the pictures read ahead that are ready.
+    void Collect();
+    /// Keeps all copies as spares until the picture is first drawn.
+    void Hold(const Key& key, const std::shared_ptr<const PixelSource>& source, Decoded& decoded);
 
     SDL_Renderer* _renderer;
     Atlas _atlas;  // before the entries, whose squares it holds
     std::map<Key, Entry> _entries;
     std::map<Key, Reading> _reading;
+    std::map<Key, Reading> _prefetching;
+    std::vector<Key> _spared;
     bool _deferring = false;
     WorkerPool _workers;  // last, so that it ends first
 };

@@ -1,0 +1,34 @@
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "engine/render/device/Device.h"
+
+namespace engine {
+namespace {
+
+// A large picture first drawn small keeps its finer copies aside; one that grows, as a popup's
+// panel does while it opens, must find them.
+TEST(TextureCopies, ALargePictureFirstDrawnSmallHasItsFinerCopiesWhenItGrows) {
+    Device device(nullptr);
+    TextureCache& cache = device.Textures();
+    const auto large = std::make_shared<PixelSource>(Picture(600, 400, {0, 0.5f, 1, 1}));
+
+    const Texture small = cache.Get(large, 0.2f, false);
+    ASSERT_TRUE(small.handle);
+    EXPECT_FLOAT_EQ(small.area.w * Atlas::kPageSide, 150) << "a quarter, which shares a page";
+    const Texture half = cache.Get(large, 0.5f, false), whole = cache.Get(large, 1, false);
+    ASSERT_TRUE(half.handle && whole.handle);
+    EXPECT_NE(whole.handle, half.handle);
+    EXPECT_FLOAT_EQ(whole.area.w, 1) << "the whole picture is a texture of its own";
+
+    // Long after, the spares are gone, but what was made stays and what wasn't is made anew.
+    const auto other = std::make_shared<PixelSource>(Picture(600, 400, {1, 0, 0, 1}));
+    cache.Get(other, 0.2f, false);
+    for (int frame = 0; frame < 200; ++frame) cache.Sweep();
+    EXPECT_EQ(cache.Get(large, 1, false).handle, whole.handle);
+    EXPECT_TRUE(cache.Get(other, 1, false).handle);
+}
+
+}  // namespace
+}  // namespace engine
