@@ -46,8 +46,20 @@ void Graphics::WaitUntilDrawn() {
     if (_renderer) _renderer->WaitUntilDrawn();
 }
 
+void Graphics::Prefetch(std::initializer_list<std::string_view> pictures) {
+    for (const std::string_view picture : pictures) _prefetch.emplace_back(picture);
+    if (_renderer) PassOnPrefetch();
+}
+
+void Graphics::PassOnPrefetch() {
+    for (const Sprite& picture : std::exchange(_prefetch, {})) _renderer->Prefetch(picture);
+}
+
 Renderer& Graphics::GetRenderer() {
-    if (!_renderer) _renderer = std::make_unique<Renderer>(_window);
+    if (!_renderer) {
+        _renderer = std::make_unique<Renderer>(_window);
+        PassOnPrefetch();
+    }
     return *_renderer;
 }
 

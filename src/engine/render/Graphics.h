@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Sprite.h"
 
 struct SDL_Window;
 
@@ -39,12 +42,16 @@ public:
     Picture Screenshot();
     /// Returns once the last frame is really finished, for whoever times it.
     void WaitUntilDrawn();
+    /// Reads the pictures of a screen that is likely to come next, so that its first frame needn't
+    /// wait for them. Before the first drawing, they wait for it.
+    void Prefetch(std::initializer_list<std::string_view> pictures);
 
 private:
     friend class Camera;
     friend class Drawable;
 
     Renderer& GetRenderer();
+    void PassOnPrefetch();
     void DrawCameras();
     void DrawView(const Camera& camera, float aspect);
 
@@ -53,6 +60,7 @@ private:
     std::function<void(Renderer&)> _overlay;
     std::vector<Camera*> _cameras;      ///< The enabled ones; each takes itself out.
     std::vector<Drawable*> _drawables;  ///< Likewise.
+    std::vector<Sprite> _prefetch;
 };
 
 }  // namespace engine

@@ -232,6 +232,10 @@ void Renderer::DrawWhole(const std::function<void()>& draw) {
     if (textures.FinishDecoding()) draw();
 }
 
+void Renderer::Prefetch(const Sprite& sprite) {
+    if (sprite) _state->device.Textures().Prefetch(sprite._source);
+}
+
 void Renderer::WaitUntilDrawn() {
     _state->device.WaitUntilDrawn();
 }

@@ -68,6 +68,8 @@ public:
     Picture DrawPicture(int width, int height, const std::function<void()>& draw);
     /// Returns once the device has really drawn all that was asked of it.
     void WaitUntilDrawn();
+    /// Starts reading a picture that is likely to be drawn soon.
+    void Prefetch(const Sprite& sprite);
 
 private:
     struct State;

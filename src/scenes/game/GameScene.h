@@ -37,6 +37,8 @@ void BuildGameScene(engine::Node& scene);
 /// The camera that shows at least the reference screen, whatever the screen's shape.
 void AddGameCamera(engine::Node& scene);
 PlayField AddPlayField(engine::Node& scene);
+/// Starts reading the play field's large pictures, for a screen from which the game is likely next.
+void PrefetchPlayField();
 GameScreen AddGameScreen(engine::Node& scene);
 
 }  // namespace scenes

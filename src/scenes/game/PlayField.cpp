@@ -1,5 +1,7 @@
+#include "engine/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Animator.h"
@@ -27,6 +29,9 @@ constexpr float kWallThickness = 3;
 constexpr float kWallTop = 9;
 // The glass's nine slices: its rim and its rounded foot keep their shape when it is stretched.
 constexpr engine::Border kGlassBorder{64, 150, 64, 112};
+constexpr const char* kGroundArt = "box/ground";
+constexpr const char* kGlassBackArt = "box/glass_back";
+constexpr const char* kGlassFrontArt = "box/glass_front";
 // Lines and the held object, in the glass's units.
 constexpr float kSpawnY = 2.8f;
 constexpr float kFailY = 2.35f;
@@ -100,18 +105,22 @@ void AddGameCamera(engine::Node& scene) {
     camera.backgroundColor = engine::Color::Hex(0x9FD8F0);
 }
 
+void PrefetchPlayField() {
+    engine::Engine::Use<engine::Graphics>().Prefetch({kGroundArt, kGlassBackArt, kGlassFrontArt});
+}
+
 PlayField AddPlayField(engine::Node& scene) {
     engine::Node& holder = scene.AddChild("GameHolder");
 
-    auto& ground = AddPicture(holder, "Ground", "box/ground", depth::kGround);
+    auto& ground = AddPicture(holder, "Ground", kGroundArt, depth::kGround);
     ground.pivot = {0.5f, 1};
     engine::Node& topGround = ground.GetNode().AddChild("TopGround");
     topGround.SetLocalPosition({0, -kGroundFoot});
 
     engine::Node& glass = holder.AddChild("Glass");
     glass.SetLocalPosition({0, -kGroundFoot - kStandLine});
-    AddGlassPicture(glass, "GlassBack", "box/glass_back", depth::kGlassBack);
-    AddGlassPicture(glass, "GlassFront", "box/glass_front", depth::kGlassFront);
+    AddGlassPicture(glass, "GlassBack", kGlassBackArt, depth::kGlassBack);
+    AddGlassPicture(glass, "GlassFront", kGlassFrontArt, depth::kGlassFront);
     const float wallHeight = kWallTop - kInnerBottom;
     AddWall(glass, "LeftWall", {-kInnerHalfWidth - kWallThickness / 2, kInnerBottom + wallHeight / 2},
             {kWallThickness, wallHeight + 2 * kWallThickness});

@@ -3,6 +3,7 @@
 #include "game/player/GameManager.h"
 #include "scenes/Scenes.h"
 #include "scenes/debug/DebugTools.h"
+#include "scenes/game/GameScene.h"
 #include "scenes/home/HomeScreen.h"
 #include "scenes/ingame/IngameViews.h"
 #include "scenes/kit/Widgets.h"
@@ -46,6 +47,8 @@ void BuildHomeScene(engine::Node& scene) {
                    OpensSettings(home.popups, privacy));
     AddRatingPanel(scene);
     AddDebugTools(scene);
+    // Most visits to home end in a game, whose first frame would otherwise wait for its jar.
+    PrefetchPlayField();
 }
 
 }  // namespace scenes
