@@ -21,7 +21,7 @@ float Sample(const std::vector<float>& curve, float progress) {
 
 void ParticleSystem::Play() {
     _emitting = true;
-    _burstDue = true;  // left to the next update, so an effect can be coloured after it is made
+    _burstDue = true;  // left to the next update or drawing, so an effect can be coloured after it is made
     _runTime = 0;
     _random += Time::FrameCount();  // copies of one effect differ, yet a replay looks the same
 }
@@ -114,6 +114,9 @@ std::uint32_t ParticleSystem::NextRandom() {
 }
 
 void ParticleSystem::Draw(Renderer& renderer, const Camera&) {
+    // An effect made after this frame's updates, at a contact or at the end of a tween, shows its
+    // burst now: else its first frame is empty just when the thing it replaces has gone.
+    if (_emitting && _burstDue) Emit(0);
     if (_particles.empty()) return;
     const Transform2D toWorld = GetNode().WorldTransform();
     for (std::size_t i = 0; i < emitters.size(); ++i) {
