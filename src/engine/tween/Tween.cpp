@@ -110,10 +110,17 @@ void Tween::KillAll(const Object& target) {
 
 void Tween::AdvanceAll(float seconds) {
     auto& all = AllTweens();
-    // Those that a completion starts begin in the next frame.
-    for (std::size_t i = 0, count = all.size(); i < count; ++i) {
-        TweenState& state = *all[i];
-        if (!state.inSequence) state.Seek(state.elapsed += seconds);
+    // Those that a completion starts take their first step in this frame too, as if started in an
+    // update: an object that a finished slide brings in is drawn growing, not missing for a frame.
+    // Those that they start in turn wait for the next frame, so a chain of completions ends.
+    std::size_t from = 0;
+    for (int round = 0; round < 2; ++round) {
+        const std::size_t to = all.size();
+        for (std::size_t i = from; i < to; ++i) {
+            TweenState& state = *all[i];
+            if (!state.inSequence) state.Seek(state.elapsed += seconds);
+        }
+        from = to;
     }
     std::erase_if(all, [](const auto& state) { return state->inSequence || !state->IsLive(); });
 }

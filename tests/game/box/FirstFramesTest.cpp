@@ -38,6 +38,18 @@ private:
     engine::Picture _empty;
 };
 
+TEST_F(FirstFrames, AMergesResultAndBurstAreDrawnWhereThePairMetInTheFrameThePairGoes) {
+    // Off the middle of the box, so that an effect drawn at the origin would not pass.
+    const float floor = Floor();
+    Place(4, {1.2f, floor + 0.45f});
+    Place(4, {1.2f, floor + 1.6f});
+    ASSERT_TRUE(game->WaitUntil([&] { return Levels() == std::vector<int>{5}; }, 3));
+
+    const DropObject& made = *Objects()[0];
+    EXPECT_GT(made.GetNode().LocalScale().x, 0) << "the new object is not yet growing";
+    EXPECT_GT(Changed(Shot(), made.GetNode().Position(), made.GetRadius()), 0.2f);
+}
+
 TEST_F(FirstFrames, ABombsBlastIsDrawnWhereItWentOffInTheFrameTheBombGoes) {
     TheSpawner().DropBomb();
     engine::Ref<DropObject> bomb = TheSpawner().GetCurrent();
