@@ -53,15 +53,11 @@ void ComboCounter::ShowLabel(int combo, engine::Vec2 position) {
     if (comboTexts.empty() || combo < 2) return;
     const bool counted = combo >= kCountedLabelFrom || combo - 2 >= std::ssize(comboTexts);
     const auto& recipe = counted ? comboTexts.back() : comboTexts[combo - 2];
-    // One label at a time: merges of a series come quickly and close together, and labels side by
-    // side would cover each other.
-    if (_shownLabel) _shownLabel->Destroy();
     ComboText& label = engine::Instantiate(recipe, holder.Get());
     if (counted) label.Open(combo);
-    label.GetNode().SetPosition(position + engine::Vec2(0, labelLift));
+    label.GetNode().SetPosition(position);
     label.GetNode().SetActive(true);
     label.GetNode().Destroy(kLabelLife);
-    _shownLabel = label.GetNode();
 }
 
 void ComboCounter::Update() {

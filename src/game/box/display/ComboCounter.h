@@ -19,8 +19,6 @@ public:
     /// Where the bonus line stands in the world: high in the glass, under the held object and above
     /// the pile. Without it the line stays where the screen put it.
     engine::Ref<engine::Node> bonusPlace;
-    /// How far above a merge its label begins, in world units, so that it rises clear of the object.
-    float labelLift = 0.35f;
     float _duration = 0.25f;
 
     /// A merge has made an object of that level there.
@@ -46,5 +44,4 @@ private:
     float _timeCounter = 0;  ///< Seconds left; 0 while no window is open.
     bool _isCounting = false;
     engine::Vec2 _lastPosition{0};
-    engine::Ref<engine::Node> _shownLabel;  ///< The newest label; a newer one takes its place.
 };

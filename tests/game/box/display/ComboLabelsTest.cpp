@@ -16,7 +16,7 @@ protected:
     std::vector<ComboText*> Labels() { return Combo().holder->GetAllInChildren<ComboText>(); }
 };
 
-TEST_F(ComboLabels, EachMergeOfASeriesShowsItsLabelAloneAboveWhereItHappened) {
+TEST_F(ComboLabels, EachMergeOfASeriesShowsItsLabelRisingFromWhereItHappenedForTwoSeconds) {
     const engine::Vec2 merges[] = {{-1.7f, -2}, {-0.2f, -2}, {1.3f, -1.5f}};
     const char* expected[] = {nullptr, "Good!", "Great!"};  // the first merge only opens the window
     for (int i = 0; i < 3; ++i) {
@@ -27,11 +27,16 @@ TEST_F(ComboLabels, EachMergeOfASeriesShowsItsLabelAloneAboveWhereItHappened) {
             continue;
         }
         const auto labels = Labels();
-        ASSERT_EQ(labels.size(), 1u) << "after merge " << i + 1;
-        EXPECT_EQ(labels[0]->comboText->GetText(), expected[i]);
-        EXPECT_NEAR(labels[0]->GetNode().Position().x, merges[i].x, 0.01f);
-        EXPECT_GT(labels[0]->GetNode().Position().y, merges[i].y);  // it rises off the merged object
+        ASSERT_EQ(labels.size(), std::size_t(i)) << "after merge " << i + 1;
+        const ComboText& newest = *labels.back();
+        EXPECT_EQ(newest.comboText->GetText(), expected[i]);
+        EXPECT_NEAR(newest.GetNode().Position().x, merges[i].x, 0.01f);
+        EXPECT_GT(newest.GetNode().Position().y, merges[i].y);  // it rises off the merged object
     }
+    game->Wait(1.85);
+    EXPECT_EQ(Labels().size(), 1u) << "the first label is gone two seconds after its merge";
+    game->Wait(0.2);
+    EXPECT_TRUE(Labels().empty());
 }
 
 TEST_F(ComboLabels, TheBonusLineStandsHighInTheGlassUnderTheFailLine) {
