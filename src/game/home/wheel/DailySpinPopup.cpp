@@ -31,7 +31,8 @@ void DailySpinPopup::CheckCanSpin() {
     const platform::SaveStore& store = platform::Store();
     const engine::DateTime now = engine::WallClock::Now();
     if (!store.HasKey(kLastSpinKey)) {
-        timeLeft = 0;
+        // Nothing stored counts as a spin due `hourToFree` hours from now: free, with its hours ahead.
+        timeLeft = int(now.AddHours(2 * hourToFree) - now);
         return ShowFree();
     }
     const engine::DateTime last = store.Load<engine::DateTime>(kLastSpinKey, now);
