@@ -52,7 +52,8 @@ nlohmann::json BoxInspection::Describe() {
                        {"level", object->data->level},
                        {"x", Rounded(at.x)},
                        {"y", Rounded(at.y)},
-                       {"radius", Rounded(object->GetRadius())}});
+                       {"radius", Rounded(object->GetRadius())},
+                       {"shown", Rounded(object->_radius * object->GetNode().LocalScale().x)}});
     }
     return {{"point", game.point},
             {"totalCoin", game.totalCoin},

@@ -18,7 +18,8 @@ bool DropAt(float worldX);
 /// another level and `std::logic_error` when no game runs.
 void Place(int level, engine::Vec2 world);
 /// `{"point", "totalCoin", "currentLevel", "isGameOver", "held", "next", "box": [{"id", "level", "x",
-/// "y", "radius"}]}`, with `held` null while nothing is held. Null when no game runs.
+/// "y", "radius", "shown"}]}`, with `held` null while nothing is held and `shown` the radius drawn now,
+/// short of `radius` while an object grows in or shrinks into a merge. Null when no game runs.
 nlohmann::json Describe();
 
 }  // namespace BoxInspection
