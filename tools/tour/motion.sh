@@ -7,7 +7,8 @@
 #
 # OUT_DIR receives one folder an event (drop, merge, chain, bomb, warning, coins, wheel) of numbered
 # PNGs at 1080 x 1920, each with state.jsonl beside them: the game's state after each picture, line
-# for line, where the box's positions and sizes can be read. PLAYTEST is the playtest tool
+# for line, where the box's positions and sizes can be read (each object's radius at rest, and the
+# radius it is drawn at, which is smaller while it grows in or shrinks into a merge). PLAYTEST is the playtest tool
 # (build/release/playtest by default); EVENTS a space-separated list to narrow the run. A step that
 # can't be taken is reported on standard error and the run goes on.
 
@@ -99,11 +100,11 @@ event_merge() {
     frames 80
 }
 
-# One drop that sets off three merges in a row, each with its combo label: a 1 falls onto a 1, whose
-# 2 meets the 2 beside it, whose 3 meets the 3 beside that.
+# One drop that sets off three merges in a row, the second and third with their combo labels: a 1
+# falls onto a 1, whose 2 merges with the 2 below it, whose 3, growing in, touches the 3 beside it.
 event_chain() {
     first_game
-    say "place 3 -2.2 -2.3"
+    say "place 3 -1.95 -2.3"
     say "place 2 -1.3 -2.4"
     say "place 1 -1.3 -1.6"
     wait_s 1
@@ -125,11 +126,14 @@ event_bomb() {
     drop_middle 100
 }
 
-# A pile up to the dashed line: the warning, then the three seconds of the countdown to the revive.
+# A pile that settles just under the dashed line, whose warning starts a second later; then a large
+# object on top that lies across it, and the three seconds of the countdown to the revive.
 event_warning() {
     first_game
     frames 1
-    pile
+    pile 5
+    frames 75 0.0333
+    say "place 10 0.4 4.6"
     frames 150 0.0333
 }
 
@@ -151,7 +155,7 @@ event_coins() {
     tap_if DailyRewardElement.OnPointerClick 0.8
     frames 1
     say "tap DailyRewardPopup.Skip"
-    frames 100
+    frames 150
 }
 
 # The prize wheel: the spin from start to stop, then its prize.
@@ -165,7 +169,10 @@ event_wheel() {
     frames 1
     say "tap DailySpinPopup.Spin"
     local spins=0
-    while ! can SpinRewardPopup.Skip && ((spins++ < 700)); do frames 1 0.0333; done
+    while ! can SpinRewardPopup.Skip && ((spins++ < 700)); do
+        wait_s 0.0333
+        frames 1
+    done
     frames 10 0.0333
     say "tap SpinRewardPopup.Skip"
     frames 100

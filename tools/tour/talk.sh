@@ -83,11 +83,12 @@ stop() {
 }
 
 # Fills the box past the line with neighbours that never match, so that nothing merges away. A
-# taller screen has a taller jar, which takes two rows more.
+# taller screen has a taller jar, which takes two rows more. ROWS, if given, stops the pile after
+# that many rows from the floor.
 pile() {
     local y=-2 row rows=("8 6 9" "5 7 4" "6 8 5" "7 3 6" "4 5 7" "8 6 9" "5 7 4")
     ((height * 1080 > width * 1950)) && rows+=("6 8 5" "7 3 6")
-    for row in "${rows[@]}"; do
+    for row in "${rows[@]:0:${1:-${#rows[@]}}}"; do
         read -r a b c <<<"$row"
         say "place $a -1.8 $y"
         say "place $b 0 $y"
