@@ -1,7 +1,10 @@
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -230,6 +233,16 @@ TEST_F(DamagedSave, StartsSaysWhatWasWrongAndKeepsWhatCouldBeRead) {
     }
 }
 
+/// Drops the capability to pass over files' permissions, from this process for good.
+bool GiveUpWritingAnywhere() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
+    if (syscall(SYS_capget, &header, data.data()) != 0) return false;
+    data[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    data[0].permitted &= ~(1u << CAP_DAC_OVERRIDE);
+    return syscall(SYS_capset, &header, data.data()) == 0;
+}
+
 /// What a copy of the game, started on its own in a child process, saw of a folder it may only read.
 json PlayInChild(const app::Options& options) {
     int pipeEnds[2];
@@ -239,9 +252,9 @@ json PlayInChild(const app::Options& options) {
         close(pipeEnds[0]);
         json seen;
         try {
-            // The superuser may write anywhere, so the child gives that up first.
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-                throw std::runtime_error("can't drop rights");
+            // The superuser may write anywhere, so the child gives that up first. It stays the
+            // superuser otherwise, so that it still reads the game's files wherever they lie.
+            if (geteuid() == 0 && !GiveUpWritingAnywhere()) throw std::runtime_error("can't drop rights");
             playtest::Driver game(options);
             game.Start("Boot");
             seen["home"] = journeys::Reach(game, "Home");
