@@ -53,7 +53,8 @@ void Application::Step(float seconds, bool draw) {
 }
 
 void Application::SetInBackground(bool inBackground) {
-    if (inBackground) LetGo();  // no release reaches a window in the background: nothing stays held
+    // No release reaches a window in the background: what is held is let go where it was last seen.
+    if (inBackground && _heldAt) Release(*_heldAt);
     _inBackground = inBackground;
     FollowPause();
 }
@@ -64,7 +65,6 @@ void Application::FollowPause() {
 
 // The overlay lies above the game and has the first say over the pointer.
 void Application::Press(engine::Vec2 point) {
-    LetGo();  // a second press: the first one's release was lost, and the game would not hear this one
     _heldAt = point;
     if (!_platform.GetOverlay().Press(point)) engine::Input::FeedPress(point);
 }
@@ -77,10 +77,6 @@ void Application::Move(engine::Vec2 point) {
 void Application::Release(engine::Vec2 point) {
     _heldAt.reset();
     if (!_platform.GetOverlay().Release(point)) engine::Input::FeedRelease(point);
-}
-
-void Application::LetGo() {
-    if (_heldAt) Release(*_heldAt);
 }
 
 void ParseSize(const std::string& text, Options& options) {

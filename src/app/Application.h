@@ -39,9 +39,7 @@ public:
     void Press(engine::Vec2 point);
     void Move(engine::Vec2 point);
     void Release(engine::Vec2 point);
-    /// Releases a held pointer where it was last seen, since its own release will never come: the
-    /// window went to the background under it, or another window took the button's release.
-    void LetGo();
+    bool HoldsPointer() const { return _heldAt.has_value(); }
 
     desktop::DesktopPlatform& Platform() { return _platform; }
 

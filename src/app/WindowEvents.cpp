@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <utility>
 
 #include "app/Application.h"
 #include "engine/core/Input.h"
@@ -40,7 +41,7 @@ std::optional<engine::Key> KeyOf(SDL_Keycode code) {
 
 }  // namespace
 
-bool HandleWindowEvents(Application& game) {
+bool WindowEvents::Handle() {
     auto& graphics = engine::Engine::Use<engine::Graphics>();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -49,18 +50,19 @@ bool HandleWindowEvents(Application& game) {
                 return false;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT) {
-                    game.Press(graphics.WindowToScreen(Vec2(event.button.x, event.button.y)));
+                    _pressOwed = false;
+                    _game.Press(graphics.WindowToScreen(Vec2(event.button.x, event.button.y)));
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT) {
-                    game.Release(graphics.WindowToScreen(Vec2(event.button.x, event.button.y)));
+                    const Vec2 point = graphics.WindowToScreen(Vec2(event.button.x, event.button.y));
+                    if (std::exchange(_pressOwed, false)) _game.Press(point);  // a click, whole
+                    _game.Release(point);
                 }
                 break;
             case SDL_MOUSEMOTION:
-                // Moving with the button up while the game holds it: the release went to another window.
-                if (!(event.motion.state & SDL_BUTTON_LMASK)) game.LetGo();
-                game.Move(graphics.WindowToScreen(Vec2(event.motion.x, event.motion.y)));
+                _game.Move(graphics.WindowToScreen(Vec2(event.motion.x, event.motion.y)));
                 break;
             case SDL_MOUSEWHEEL:
                 engine::Input::FeedWheel(Vec2(event.wheel.x, event.wheel.y));
@@ -72,14 +74,19 @@ bool HandleWindowEvents(Application& game) {
                 if (const auto key = KeyOf(event.key.keysym.sym)) engine::Input::FeedKey(*key);
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) game.SetInBackground(true);
-                if (event.window.event == SDL_WINDOWEVENT_RESTORED) game.SetInBackground(false);
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Minimise();
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED) _game.SetInBackground(false);
                 break;
             default:
                 break;
         }
     }
     return true;
+}
+
+void WindowEvents::Minimise() {
+    _pressOwed = _game.HoldsPointer();
+    _game.SetInBackground(true);  // which lets go of what is held
 }
 
 }  // namespace app

@@ -40,7 +40,8 @@ void Run(app::Application& game) {
     const double frequency = double(SDL_GetPerformanceFrequency());
     // Set by whoever times the launch, to learn when the first frame is on screen.
     bool reportFirstFrame = SDL_getenv("TUMBLEJAR_REPORT_FIRST_FRAME") != nullptr;
-    while (app::HandleWindowEvents(game)) {
+    app::WindowEvents events(game);
+    while (events.Handle()) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = double(now - last) / frequency;
         last = now;

@@ -2,42 +2,23 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Inspection.h"
+#include "game/box/InputController.h"
 #include "game/ingame/IngameTest.h"
 
 namespace {
 
-/// Ways in which the window never hears the release of a held button.
-enum class Loss {
-    Minimised,          ///< the window went to the background under the held pointer
-    ReleasedElsewhere,  ///< another window took the release; the pointer comes back with the button up
-    PressedAgain,       ///< the next the window hears is a new press
-};
-
-std::string NameOf(Loss loss) {
-    switch (loss) {
-        case Loss::Minimised:
-            return "Minimised";
-        case Loss::ReleasedElsewhere:
-            return "ReleasedElsewhere";
-        case Loss::PressedAgain:
-            return "PressedAgain";
-    }
-    return "";
-}
-
-void PrintTo(Loss loss, std::ostream* out) {
-    *out << NameOf(loss);
-}
-
 /// The game screen played through the window's own events, as the window system sends them.
-class WindowEvents : public IngameTest, public testing::WithParamInterface<Loss> {
+class WindowEvents : public IngameTest {
 protected:
     void SetUp() override {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
         StartGame();
+        events.emplace(game->App());
     }
     void TearDown() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
 
@@ -66,10 +47,9 @@ protected:
         event.button.y = at.y;
         Send(event);
     }
-    static void Motion(SDL_Point at, bool held) {
+    static void Motion(SDL_Point at) {
         SDL_Event event{};
         event.type = SDL_MOUSEMOTION;
-        event.motion.state = held ? SDL_BUTTON_LMASK : 0;
         event.motion.x = at.x;
         event.motion.y = at.y;
         Send(event);
@@ -82,50 +62,39 @@ protected:
     }
     /// Hands what was sent to the game, then runs frames.
     void Handle(double seconds = 1.0 / 60) {
-        EXPECT_TRUE(app::HandleWindowEvents(game->App()));
+        EXPECT_TRUE(events->Handle());
         game->Wait(seconds);
     }
 
     float Spawn() { return TheSpawner().SpawnPos().y; }
+
+    std::optional<app::WindowEvents> events;
 };
 
-TEST_P(WindowEvents, AHeldObjectWhoseReleaseIsLostFallsWhereItWasAimedAndTheNextClickCounts) {
+TEST_F(WindowEvents, WhatIsHeldAsTheWindowIsMinimisedFallsWhereItWasAimedAndTheNextClickCounts) {
     Button(true, WindowOf({0, Spawn()}));
-    Motion(WindowOf({-1.5f, Spawn()}), true);
+    Motion(WindowOf({-1.5f, Spawn()}));
     Handle(0.5);
     ASSERT_TRUE(TheSpawner().GetObjects().empty()) << "still held";
 
-    const SDL_Point pause = PauseButton();
-    switch (GetParam()) {
-        case Loss::Minimised:
-            Window(SDL_WINDOWEVENT_MINIMIZED);
-            Handle(1);
-            Window(SDL_WINDOWEVENT_RESTORED);
-            break;
-        case Loss::ReleasedElsewhere:
-            Motion(WindowOf({1.5f, Spawn()}), false);
-            break;
-        case Loss::PressedAgain:
-            Button(true, pause);
-            break;
-    }
+    // The button is let go while the window is away, so its release goes elsewhere.
+    Window(SDL_WINDOWEVENT_MINIMIZED);
+    Handle(1);
+    Window(SDL_WINDOWEVENT_RESTORED);
+    Motion(WindowOf({1.5f, Spawn()}));
     Handle(0.5);
     const auto objects = TheSpawner().GetObjects();
     ASSERT_EQ(objects.size(), 1u) << "dropped once";
     EXPECT_NEAR(objects[0]->GetNode().Position().x, -1.5f, 0.01f);
+    EXPECT_FALSE(InputController::Instance->IsDragging()) << "nothing follows the pointer";
 
-    // Nothing is held any more: the pause button hears the next click, once the ad that greets a return
-    // from the background is closed.
+    // Coming back from the background may bring the app-open ad first.
     if (game->CanTap("Ad.Close")) game->Tap("Ad.Close");
-    if (GetParam() != Loss::PressedAgain) Button(true, pause);
-    Button(false, pause);
+    // SDL took the press of the next click for the old one, and passes on only its release.
+    Button(false, PauseButton());
     Handle();
     EXPECT_TRUE(WaitFor("SettingPopupIngame.Replay", 2));
     EXPECT_EQ(TheSpawner().GetObjects().size(), 1u);
 }
-
-INSTANTIATE_TEST_SUITE_P(App, WindowEvents,
-                         testing::Values(Loss::Minimised, Loss::ReleasedElsewhere, Loss::PressedAgain),
-                         [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
