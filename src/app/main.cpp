@@ -55,7 +55,10 @@ void Run(app::Application& game) {
         const double frame = 1.0 / std::max(1, engine::Engine::Get().targetFrameRate);
         const double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
         if (game.InBackground()) {
-            SDL_WaitEvent(nullptr);  // minimised, nothing shows: sleep until the window is back or closed
+            // Minimised, nothing shows: sleep until the window is back or closed. The time away is not
+            // handed on, so that an ad on screen does not run out unwatched.
+            SDL_WaitEvent(nullptr);
+            last = SDL_GetPerformanceCounter();
         } else if (engine::Engine::Get().IsPaused()) {
             SDL_WaitEventTimeout(nullptr, 250);  // an ad covers the game, and the overlay still moves
         } else if (spent < frame) {
