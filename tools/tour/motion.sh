@@ -85,10 +85,15 @@ drop_middle() {
 
 # --- the events ----------------------------------------------------------------------------------
 
-# A drop, from the release until it lies still.
+# A drop: the held object and the cloud following a press at the left, the fall until it lies
+# still, and the next object coming in two seconds after the release.
 event_drop() {
     first_game
-    drop_middle 100
+    frames 1
+    say "press $((width / 5)) $((height / 3))"
+    frames 30
+    say release
+    frames 150
 }
 
 # Two equal objects meeting: the slide, the burst and the new one growing in.
