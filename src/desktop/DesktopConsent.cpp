@@ -13,7 +13,7 @@ public:
     explicit Form(DesktopConsent& service) : _service(&service) {}
 
     void Show(platform::ConsentDone dismissed) override {
-        if (_service) _service->ShowForm(std::move(dismissed));
+        if (_service) _service->ShowForm(dismissed);
     }
 
 private:
@@ -37,10 +37,10 @@ void DesktopConsent::LoadForm(
 
 void DesktopConsent::ShowFormIfRequired(platform::ConsentDone done) {
     if (_status != platform::ConsentStatus::Required) return platform::Answer(done, std::string());
-    ShowForm(std::move(done));
+    ShowForm(done);
 }
 
-void DesktopConsent::ShowForm(platform::ConsentDone dismissed) {
+void DesktopConsent::ShowForm(const platform::ConsentDone& dismissed) {
     const engine::Ref<DesktopConsent> self(this);
     const auto choose = [self, dismissed](bool accepted) {
         return [self, dismissed, accepted] {
@@ -57,7 +57,7 @@ void DesktopConsent::ShowForm(platform::ConsentDone dismissed) {
         }));
 }
 
-void DesktopConsent::Answer(bool accepted, platform::ConsentDone dismissed) {
+void DesktopConsent::Answer(bool accepted, const platform::ConsentDone& dismissed) {
     platform::Store().SetPreference(kAnswerKey, accepted ? "accepted" : "declined");
     _status = platform::ConsentStatus::Obtained;
     platform::Answer(dismissed, std::string());

@@ -22,10 +22,10 @@ public:
     void ShowFormIfRequired(platform::ConsentDone done) override;
 
     /// Puts the form up; `dismissed` hears of it once the player has answered.
-    void ShowForm(platform::ConsentDone dismissed);
+    void ShowForm(const platform::ConsentDone& dismissed);
 
 private:
-    void Answer(bool accepted, platform::ConsentDone dismissed);
+    void Answer(bool accepted, const platform::ConsentDone& dismissed);
 
     std::shared_ptr<Overlay> _overlay;
     platform::ConsentStatus _status = platform::ConsentStatus::Unknown;

@@ -28,7 +28,9 @@ std::vector<std::string> Lines(const std::string& text, const engine::TextStyle&
     std::istringstream words(text);
     std::string word, line;
     while (words >> word) {
-        const std::string longer = line.empty() ? word : line + " " + word;
+        std::string longer = line;
+        if (!longer.empty()) longer += ' ';
+        longer += word;
         if (line.empty() || engine::TextBlock::Measure(longer, style).x <= width) {
             line = longer;
             continue;

@@ -65,7 +65,7 @@ inline SaveStore& Store() {
 
 /// How a facility answers: at the start of the next frame, if whoever asked is still there.
 template <class... Args, class... Values>
-void Answer(engine::Callback<Args...> callback, Values... values) {
+void Answer(const engine::Callback<Args...>& callback, Values... values) {
     engine::Engine::Get().Post([=] { callback(values...); });
 }
 

@@ -93,10 +93,13 @@ json& Record::EditJson() {
     return *_fields;
 }
 
-// Compiled here once for every storable type, which keeps the JSON library out of the header.
+// Compiled here once for every storable type, which keeps the JSON library out of the header. A type
+// can't be put in brackets there.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define STORABLE(T)                                           \
     template bool Record::Read(const std::string&, T&) const; \
     template void Record::Write(const std::string&, const T&);
+// NOLINTEND(bugprone-macro-parentheses)
 STORABLE(bool)
 STORABLE(int)
 STORABLE(std::int64_t)

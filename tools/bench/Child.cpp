@@ -27,12 +27,18 @@ std::vector<std::string> Environment(const Child::Variables& variables) {
     }
     for (const auto& [name, value] : variables) all[name] = value;
     std::vector<std::string> lines;
-    for (const auto& [name, value] : all) lines.push_back(name + "=" + value);
+    lines.reserve(all.size());
+    for (const auto& [name, value] : all) {
+        std::string& line = lines.emplace_back(name);
+        line += '=';
+        line += value;
+    }
     return lines;
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts) pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;

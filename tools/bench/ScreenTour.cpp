@@ -44,6 +44,8 @@ void ScreenTour::Start(const std::string& scene) {
 }
 
 void ScreenTour::Frame(bool draw) {
+    // A copy: the name changes with the scene.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::string before = engine::SceneManager::ActiveSceneName();
     draw = draw || _freshScreen;
     const auto start = std::chrono::steady_clock::now();

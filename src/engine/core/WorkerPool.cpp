@@ -21,13 +21,13 @@ void WorkerPool::Push(std::function<void()> job) {
             // One core is left to the frame that waits for the work.
             const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1;
             for (unsigned i = 0; i < count; ++i)
-                _threads.emplace_back([this](std::stop_token stop) { Work(stop); });
+                _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
         }
     }
     _queued.notify_one();
 }
 
-void WorkerPool::Work(std::stop_token stop) {
+void WorkerPool::Work(const std::stop_token& stop) {
     while (true) {
         std::function<void()> job;
         {

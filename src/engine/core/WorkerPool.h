@@ -31,7 +31,7 @@ public:
 
 private:
     void Push(std::function<void()> job);
-    void Work(std::stop_token stop);
+    void Work(const std::stop_token& stop);
 
     std::mutex _mutex;
     std::condition_variable_any _queued;

@@ -13,7 +13,8 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
 Rigidbody& OwnerOf(b2Body& body) {
-    return *reinterpret_cast<Rigidbody*>(body.GetUserData().pointer);
+    // Box2D keeps what it is given as a number.
+    return *reinterpret_cast<Rigidbody*>(body.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 void Report(const Ref<Node>& node, const Ref<Node>& other) {

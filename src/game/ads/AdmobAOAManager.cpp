@@ -28,7 +28,8 @@ void AdmobAOAManager::LoadAd() {
         Bind<std::shared_ptr<platform::FullScreenAd>, const std::string&>(&AdmobAOAManager::OnAdLoaded));
 }
 
-void AdmobAOAManager::OnAdLoaded(std::shared_ptr<platform::FullScreenAd> ad, const std::string& error) {
+void AdmobAOAManager::OnAdLoaded(const std::shared_ptr<platform::FullScreenAd>& ad,
+                                 const std::string& error) {
     if (!error.empty()) return engine::Log::Error("App open ad failed to load an ad with error : {}", error);
     if (!ad) {
         return engine::Log::Error(

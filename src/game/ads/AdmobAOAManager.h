@@ -26,7 +26,7 @@ public:
 
 private:
     void Awake() override;
-    void OnAdLoaded(std::shared_ptr<platform::FullScreenAd> ad, const std::string& error);
+    void OnAdLoaded(const std::shared_ptr<platform::FullScreenAd>& ad, const std::string& error);
     void OnAdClosed();
     void OnAdFailedToOpen(const std::string& error);
 

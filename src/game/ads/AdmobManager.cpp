@@ -169,7 +169,7 @@ void AdmobManager::LoadInterstitial() {
                                  &AdmobManager::OnInterstitialLoaded));
 }
 
-void AdmobManager::OnInterstitialLoaded(std::shared_ptr<platform::FullScreenAd> ad,
+void AdmobManager::OnInterstitialLoaded(const std::shared_ptr<platform::FullScreenAd>& ad,
                                         const std::string& error) {
     if (!error.empty())
         return engine::Log::Error("Interstitial ad failed to load an ad with error : {}", error);
@@ -215,7 +215,8 @@ void AdmobManager::LoadRewarded() {
         Bind<std::shared_ptr<platform::FullScreenAd>, const std::string&>(&AdmobManager::OnRewardedLoaded));
 }
 
-void AdmobManager::OnRewardedLoaded(std::shared_ptr<platform::FullScreenAd> ad, const std::string& error) {
+void AdmobManager::OnRewardedLoaded(const std::shared_ptr<platform::FullScreenAd>& ad,
+                                    const std::string& error) {
     if (!error.empty()) return engine::Log::Error("Rewarded ad failed to load an ad with error : {}", error);
     if (!ad)
         return engine::Log::Error("Unexpected error: Rewarded load event fired with null ad and null error.");
@@ -231,7 +232,7 @@ void AdmobManager::OnRewardedLoaded(std::shared_ptr<platform::FullScreenAd> ad, 
     });
 }
 
-void AdmobManager::ShowRewarded(engine::Callback<> callBack, engine::Callback<> callBackClose) {
+void AdmobManager::ShowRewarded(const engine::Callback<>& callBack, engine::Callback<> callBackClose) {
     _callBackRewardClose = std::move(callBackClose);
     if (!_rewardedAd || !_rewardedAd->CanShow()) {
         LoadRewarded();

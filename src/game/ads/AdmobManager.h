@@ -37,7 +37,7 @@ public:
     void LoadInterstitial();
     void ShowInterstitial(engine::Callback<> callBackInters, engine::Callback<> callBackCloseInters);
     void LoadRewarded();
-    void ShowRewarded(engine::Callback<> callBack, engine::Callback<> callBackClose);
+    void ShowRewarded(const engine::Callback<>& callBack, engine::Callback<> callBackClose);
     void RequestNativeAd(platform::AdLoaded<platform::NativeAd> loaded);
 
     int RequestCount() const { return _requestCount; }
@@ -53,8 +53,8 @@ private:
     void OnNormalBannerLoadFailed(const std::string& error);
     void OnBannerClicked();
 
-    void OnInterstitialLoaded(std::shared_ptr<platform::FullScreenAd> ad, const std::string& error);
-    void OnRewardedLoaded(std::shared_ptr<platform::FullScreenAd> ad, const std::string& error);
+    void OnInterstitialLoaded(const std::shared_ptr<platform::FullScreenAd>& ad, const std::string& error);
+    void OnRewardedLoaded(const std::shared_ptr<platform::FullScreenAd>& ad, const std::string& error);
     void ListenToFullScreen(platform::FullScreenAd& ad, const char* kind);
 
     bool _isNormalBannerRequesting = false;

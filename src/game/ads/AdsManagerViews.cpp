@@ -128,7 +128,7 @@ void AdsManager::LoadBanner() {
     platform::MediatedView& banner = Mediation().Banner();
     banner.Create(unit, _defaultBannerPosition);
     banner.SetAdaptive(unit, false);
-    banner.SetBackground(unit, engine::Color(1, 1, 1, 0));
+    banner.SetBackground(unit, engine::Color{1, 1, 1, 0});
     banner.SetWidth(unit, engine::Screen::Size().x);
     if (_isShowBannerOnLoad) ShowMediationBanner(_defaultBannerPosition);
 }

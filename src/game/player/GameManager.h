@@ -57,7 +57,7 @@ public:
     /// The callback runs after the ad, or at once if there is none.
     void ShowInterAds(const std::string& placement = {}, engine::Callback<> successCallback = {});
     /// Only an earned reward is reported; `failCallback` never runs.
-    void ShowRewardAds(engine::Callback<> successCallBack, engine::Callback<> failCallback = {},
+    void ShowRewardAds(engine::Callback<> successCallBack, const engine::Callback<>& failCallback = {},
                        const std::string& placement = {});
     void ShowBanner();
     void HideBanner();

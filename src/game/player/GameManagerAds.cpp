@@ -14,8 +14,8 @@ void GameManager::ShowInterAds(const std::string& placement, engine::Callback<> 
     AdsManager::Instance->ShowInterstitial(std::move(successCallback), placement, false);
 }
 
-void GameManager::ShowRewardAds(engine::Callback<> successCallBack, engine::Callback<> /*failCallback*/,
-                                const std::string& placement) {
+void GameManager::ShowRewardAds(engine::Callback<> successCallBack,
+                                const engine::Callback<>& /*failCallback*/, const std::string& placement) {
     if (!isAdsEnable) return successCallBack();
     if (AdsManager::Instance) AdsManager::Instance->ShowRewarded(std::move(successCallBack), placement);
 }

@@ -123,7 +123,7 @@ std::vector<engine::Ref<IconResize>> AddLevelStrip(GameScreen& screen) {
     return icons;
 }
 
-engine::Template<ComboText> ComboLabel(std::string text, engine::Color color, float size) {
+engine::Template<ComboText> ComboLabel(const std::string& text, engine::Color color, float size) {
     return [=](engine::Node& root) -> ComboText& {
         root.name = "ComboText";
         root.SetActive(false);

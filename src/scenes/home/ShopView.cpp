@@ -282,7 +282,7 @@ ShopController& AddShop(HomeScreen& home) {
     shop.specialSwaper = AddTab(tabs, "Special", 220, ACTION(shop, ShopController, OpenSpecialView));
 
     // The pages begin a little below the tabs' foot, so that the first heading stands clear of them.
-    constexpr float kTabsFoot = kPanelHeader + 150 + 150 / 2;
+    constexpr float kTabsFoot = kPanelHeader + 150 + 150.f / 2;
     engine::Node& pages = AddStretched(panel.node, "Pages");
     pages.Get<engine::RectTransform>()->SetOffsets({40, 60}, {-40, -kTabsFoot - 30});
     AddObjectPage(pages, shop);

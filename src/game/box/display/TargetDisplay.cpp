@@ -1,5 +1,7 @@
 #include "game/box/display/TargetDisplay.h"
 
+#include <algorithm>
+
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "game/box/GameController.h"

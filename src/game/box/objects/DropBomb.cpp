@@ -1,5 +1,7 @@
 #include "game/box/objects/DropBomb.h"
 
+#include <algorithm>
+
 #include "game/foundation/sound/SoundFXManager.h"
 
 std::vector<engine::Ref<DropObject>> LandedObjectsAround(engine::Vec2 center, float radius,

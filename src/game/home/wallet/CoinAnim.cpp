@@ -30,7 +30,7 @@ void CoinAnim::Pay(engine::Vec2 from, int flyingCoins, int coins) {
     if (GameManager::Instance && coins > 0) GameManager::Instance->AddCoin(coins);
 }
 
-void CoinAnim::PayInto(std::shared_ptr<Payment> payment, long long coins) {
+void CoinAnim::PayInto(const std::shared_ptr<Payment>& payment, long long coins) {
     coins = std::min(coins, payment->unpaid);
     if (coins <= 0 || !GameManager::Instance) return;
     payment->unpaid -= coins;
@@ -86,7 +86,7 @@ void CoinAnim::AddCoins(engine::Vec2 collectedCoinPosition, int amount, double a
     auto payment = std::make_shared<Payment>();
     payment->unpaid = std::max<long long>(0, std::llround(addCoin));
     _inFlight.push_back(payment);
-    StartRoutine(Animate(collectedCoinPosition, amount, payment, addCoin, onComplete));
+    StartRoutine(Animate(collectedCoinPosition, amount, payment, addCoin, std::move(onComplete)));
 }
 
 engine::Routine CoinAnim::Animate(engine::Vec2 collectedCoinPosition, int amount,
@@ -143,7 +143,8 @@ engine::Routine CoinAnim::Anim(std::vector<engine::Ref<engine::Node>> coins, std
     onComplete();
 }
 
-void CoinAnim::Land(engine::Ref<engine::Node> coin, std::shared_ptr<Payment> payment, int share) {
+void CoinAnim::Land(const engine::Ref<engine::Node>& coin, const std::shared_ptr<Payment>& payment,
+                    int share) {
     if (coin) {
         coin->SetActive(false);
         if (coinHolder) coin->SetParent(&*coinHolder, true);

@@ -64,8 +64,8 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
-    void Land(engine::Ref<engine::Node> coin, std::shared_ptr<Payment> payment, int share);
-    static void PayInto(std::shared_ptr<Payment> payment, long long coins);
+    void Land(const engine::Ref<engine::Node>& coin, const std::shared_ptr<Payment>& payment, int share);
+    static void PayInto(const std::shared_ptr<Payment>& payment, long long coins);
 
     std::vector<std::shared_ptr<Payment>> _inFlight;
     engine::RandomStream _scatter;  ///< Decoration draws apart from the game's stream.
