@@ -37,20 +37,22 @@ TEST_F(AtlasPages, SmallPicturesShareAPageInSquaresOfTheirOwnAndLargeOnesHaveThe
 }
 
 TEST_F(AtlasPages, TheRoomOfPicturesLetGoIsJoinedAndFoundAgain) {
-    // Sixteen of the largest fill a page; small ones let go must join back into such squares.
+    // Squares of 128 fill a page; once let go, they must join back into squares of the largest.
+    constexpr int kSmallPerPage = (Atlas::kPageSide / 128) * (Atlas::kPageSide / 128);
+    constexpr int kLargestPerPage = (Atlas::kPageSide / 256) * (Atlas::kPageSide / 256);
     std::vector<std::shared_ptr<const PixelSource>> small;
-    for (int i = 0; i < 64; ++i) small.push_back(Square(100));
+    for (int i = 0; i < kSmallPerPage; ++i) small.push_back(Square(100));
     std::set<SDL_Texture*> pages;
     for (const auto& source : small) pages.insert(Draw(source).handle);
-    EXPECT_EQ(pages.size(), 1u) << "64 squares of 128 fill one page";
+    EXPECT_EQ(pages.size(), 1u) << "the squares of 128 fill one page";
     const SDL_Texture* firstPage = *pages.begin();
 
     small.clear();
     cache.Sweep();
     std::vector<std::shared_ptr<const PixelSource>> large;
-    for (int i = 0; i < 17; ++i) large.push_back(Square(Atlas::kLargestSide));
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(Draw(large[std::size_t(i)]).handle, firstPage) << i;
-    EXPECT_NE(Draw(large[16]).handle, firstPage) << "the seventeenth needs a second page";
+    for (int i = 0; i <= kLargestPerPage; ++i) large.push_back(Square(Atlas::kLargestSide));
+    for (int i = 0; i < kLargestPerPage; ++i) EXPECT_EQ(Draw(large[std::size_t(i)]).handle, firstPage) << i;
+    EXPECT_NE(Draw(large.back()).handle, firstPage) << "one more needs a second page";
 }
 
 }  // namespace

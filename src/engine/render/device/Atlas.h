@@ -27,9 +27,13 @@ using TextureHandle = std::unique_ptr<SDL_Texture, TextureDeleter>;
 /// the next screen's.
 class Atlas {
 public:
-    static constexpr int kPageSide = 1024;
-    /// A picture with a side above this gets a texture of its own.
-    static constexpr int kLargestSide = kPageSide / 4 - 2;
+    /// Large enough that the characters, faces and icons of a screen share one page, wherever the
+    /// order of their reading puts them: a jar whose bodies and faces lay on two pages would take
+    /// two calls a character again.
+    static constexpr int kPageSide = 2048;
+    /// A picture with a side above this gets a texture of its own: with its edge, it fills a square
+    /// of 256.
+    static constexpr int kLargestSide = 254;
 
     /// One picture's square; gives it back when it ends.
     class Slot {
@@ -67,7 +71,7 @@ public:
 
 private:
     /// The sides of the squares, from the whole page down to the smallest.
-    static constexpr int kSizes = 7;
+    static constexpr int kSizes = 8;
     struct Page {
         TextureHandle texture;
         /// The free squares' corners, by size: the page's side halved that many times.
