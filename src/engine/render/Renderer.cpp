@@ -151,6 +151,9 @@ void Renderer::DrawText(const TextBlock& text, const Transform2D& transform, Col
     tint.a *= text._state->style.color.a;
     if (tint.a <= 0 || transform.IsFlat()) return;
     Transform2D toPixels = state.view * transform;
+    // A text out of sight, such as a row of a long list, is not even rendered.
+    const Rect ink = text._state->Layout().InkBounds();
+    if (ink.IsEmpty() || !state.device.Shows(toPixels.Bounds(ink))) return;
     const TextRaster& raster = text._state->Raster(Larger(Stretch(toPixels)), state.capturing);
     if (!raster.source) return;
 

@@ -164,4 +164,18 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
     }
 }
 
+Rect TextLayout::InkBounds() const {
+    // In ems: strokes reach a little past a letter's advance, above the line and below the baseline.
+    constexpr float kOverhang = 0.2f, kAscender = 1.3f, kDescender = 0.32f;
+    constexpr float kFar = std::numeric_limits<float>::max();
+    Rect ink{Vec2(kFar), Vec2(-kFar)};
+    for (const auto& line : lines) {
+        if (line.empty()) continue;
+        const Vec2 start = line.front().pen, end{line.back().bounds.max.x, start.y};
+        ink.min = glm::min(ink.min, start - Vec2(kOverhang, kDescender) * size - outline);
+        ink.max = glm::max(ink.max, end + Vec2(kOverhang, kAscender) * size + outline);
+    }
+    return ink;
+}
+
 }  // namespace engine

@@ -18,6 +18,9 @@ struct TextLayout {
 
     TextLayout(std::string_view text, const TextStyle& style, const Rect& box);
 
+    /// All that the letters may touch, with their outline; inside out if there are none.
+    Rect InkBounds() const;
+
     std::vector<std::vector<Placed>> lines;
     float size = 0;     ///< After shrinking.
     float outline = 0;  ///< Likewise.
