@@ -91,9 +91,23 @@ const Font::Glyph& Font::Render(char32_t letter, float size, int outline) {
     int left = 0, top = 0;
     TTF_GlyphMetrics32(_drawing, letter, &left, nullptr, nullptr, &top, nullptr);
     const int ascent = TTF_FontAscent(_drawing) - 2 * outline;
-    Glyph glyph{pixels::Surface(TTF_RenderGlyph32_Blended(_drawing, letter, {255, 255, 255, 255})),
-                {outline - std::min(left, 0), outline + std::max(ascent, top - 2 * outline)}};
-    if (glyph.surface) _glyphBytes += std::size_t(glyph.surface->pitch) * std::size_t(glyph.surface->h);
+    Glyph glyph{.origin = {outline - std::min(left, 0), outline + std::max(ascent, top - 2 * outline)}};
+    // A white letter: its alpha is all there is to keep.
+    if (const pixels::Surface white{TTF_RenderGlyph32_Blended(_drawing, letter, {255, 255, 255, 255})}) {
+        const pixels::Surface argb{SDL_ConvertSurfaceFormat(white.get(), SDL_PIXELFORMAT_ARGB8888, 0)};
+        if (argb) {
+            glyph.width = argb->w;
+            glyph.height = argb->h;
+            glyph.coverage.resize(std::size_t(argb->w) * std::size_t(argb->h));
+            for (int y = 0; y < argb->h; ++y) {
+                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                                  y * argb->pitch);
+                for (int x = 0; x < argb->w; ++x)
+                    glyph.coverage[std::size_t(y * argb->w + x)] = Uint8(row[x] >> 24);
+            }
+        }
+    }
+    _glyphBytes += glyph.coverage.size();
     return _glyphs.emplace(key, std::move(glyph)).first->second;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/TextBlock.h"
 #include "engine/render/device/Pixels.h"
@@ -14,9 +16,11 @@ namespace engine {
 /// same lines at whatever size it is drawn.
 class Font {
 public:
-    /// A white letter, and where its pen position on the baseline lies in it.
+    /// How much of each pixel a letter covers, from 0 to 255, and where its pen position on the
+    /// baseline lies in it.
     struct Glyph {
-        pixels::Surface surface;
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> coverage;  ///< Row by row from the top.
         SDL_Point origin{};
     };
 

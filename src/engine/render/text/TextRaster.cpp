@@ -1,6 +1,7 @@
 #include "engine/render/text/TextRaster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -14,24 +15,10 @@ constexpr float kLargestSide = 4000;
 /// and then halved.
 constexpr float kOversampleBelow = 64;
 /// In ems.
-constexpr float kOverhang = 0.2f, kAscender = 1.3f, kDescender = 0.32f;
 constexpr float kUnderlineDrop = 0.11f, kUnderlineThickness = 0.07f;
 
 int Round(float value) {
     return static_cast<int>(std::lround(value));
-}
-
-/// All that the letters may touch; inside out if there are none.
-Rect InkBounds(const TextLayout& layout) {
-    constexpr float kFar = std::numeric_limits<float>::max();
-    Rect ink{Vec2(kFar), Vec2(-kFar)};
-    for (const auto& line : layout.lines) {
-        if (line.empty()) continue;
-        const Vec2 start = line.front().pen, end{line.back().bounds.max.x, start.y};
-        ink.min = glm::min(ink.min, start - Vec2(kOverhang, kDescender) * layout.size - layout.outline);
-        ink.max = glm::max(ink.max, end + Vec2(kOverhang, kAscender) * layout.size + layout.outline);
-    }
-    return ink;
 }
 
 /// Stamps letters on a sheet. Blending onto transparent black leaves premultiplied pixels.
@@ -51,15 +38,30 @@ struct Stamper {
         }
     }
 
+    /// Lays the letter's coverage in the ink's colour over what the sheet holds, which stays
+    /// premultiplied. What falls outside the sheet is cut off.
+    void Blend(const Font::Glyph& glyph, SDL_Point corner, SDL_Color ink) const {
+        const int left = std::max(0, -corner.x), right = std::min(glyph.width, sheet->w - corner.x);
+        const int top = std::max(0, -corner.y), bottom = std::min(glyph.height, sheet->h - corner.y);
+        const std::array<int, 4> colour{ink.r, ink.g, ink.b, 255};
+        for (int y = top; y < bottom; ++y) {
+            const std::uint8_t* cover = &glyph.coverage[std::size_t(y * glyph.width)];
+            auto* out = static_cast<std::uint8_t*>(sheet->pixels) + (corner.y + y) * sheet->pitch;
+            for (int x = left; x < right; ++x) {
+                const int c = cover[x];
+                if (c == 0) continue;
+                std::uint8_t* pixel = out + (corner.x + x) * 4;
+                for (int i = 0; i < 4; ++i)
+                    pixel[i] = std::uint8_t((colour[i] * c + pixel[i] * (255 - c) + 127) / 255);
+            }
+        }
+    }
+
     void Stamp(const TextLayout::Placed& placed, const Font::Glyph& glyph, Color color, int outline) const {
         const SDL_Color ink = pixels::ToBytes(color);
         const int x = Round((placed.pen.x - topLeft.x) * scale),
                   y = Round((topLeft.y - placed.pen.y) * scale);
-        if (glyph.surface) {
-            SDL_Rect to{x - glyph.origin.x, y - glyph.origin.y, 0, 0};
-            SDL_SetSurfaceColorMod(glyph.surface.get(), ink.r, ink.g, ink.b);
-            SDL_BlitSurface(glyph.surface.get(), nullptr, sheet, &to);
-        }
+        Blend(glyph, {x - glyph.origin.x, y - glyph.origin.y}, ink);
         if (placed.letter.underline) {
             const float em = layout.size * scale;
             const SDL_Rect bar{x - outline, y + Round(kUnderlineDrop * em) - outline,
@@ -74,7 +76,7 @@ struct Stamper {
 
 TextRaster::TextRaster(const TextLayout& layout, const TextStyle& style, float pixelsPerUnit)
     : scale(pixelsPerUnit) {
-    const Rect ink = InkBounds(layout);
+    const Rect ink = layout.InkBounds();
     if (ink.IsEmpty()) return;
     const Vec2 span = ink.Size();
     pixelsPerUnit = std::min(pixelsPerUnit, kLargestSide / std::max(span.x, span.y));
