@@ -103,7 +103,8 @@ const Font::Glyph& Font::Render(char32_t letter, float size, int outline) {
                 const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
                                                                   y * argb->pitch);
                 for (int x = 0; x < argb->w; ++x)
-                    glyph.coverage[std::size_t(y * argb->w + x)] = Uint8(row[x] >> 24);
+                    glyph.coverage[std::size_t(y) * std::size_t(argb->w) + std::size_t(x)] =
+                        Uint8(row[x] >> 24);
             }
         }
     }

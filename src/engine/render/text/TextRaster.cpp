@@ -45,7 +45,7 @@ struct Stamper {
         const int top = std::max(0, -corner.y), bottom = std::min(glyph.height, sheet->h - corner.y);
         const std::array<int, 4> colour{ink.r, ink.g, ink.b, 255};
         for (int y = top; y < bottom; ++y) {
-            const std::uint8_t* cover = &glyph.coverage[std::size_t(y * glyph.width)];
+            const std::uint8_t* cover = &glyph.coverage[std::size_t(y) * std::size_t(glyph.width)];
             auto* out = static_cast<std::uint8_t*>(sheet->pixels) + (corner.y + y) * sheet->pitch;
             for (int x = left; x < right; ++x) {
                 const int c = cover[x];
