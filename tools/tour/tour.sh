@@ -7,8 +7,9 @@
 # OUT_DIR receives one folder a size (1080x1920/, 1080x2340/, 1536x2048/) of numbered PNGs, and the
 # data folders the game wrote meanwhile. PLAYTEST is the playtest tool (build/release/playtest by
 # default); SIZES a space-separated list to narrow the tour; ADS "empty" makes ad loads fail from the
-# first command on, to see the screens as a player whom no ad reaches ("fill" by default). A step that can't be taken
-# is reported on standard error and the tour goes on, so that one broken screen doesn't hide the rest.
+# first command on, to see the screens as a player whom no ad reaches ("fill" by default). A step
+# that can't be taken is reported on standard error and the tour goes on, so that one broken screen
+# doesn't hide the rest.
 
 set -u
 
