@@ -57,7 +57,11 @@ public:
     void ReachDailyTomorrow() {
         StartHome([](platform::SaveStore& store) { store.Save("LoginDayOrder", 2); });
         Press("DailyRewardManager.OpenPopup");
-        Press("DailyRewardElement.OnPointerClick#2");  // tomorrow's, for an ad: ads are off
+    }
+    /// Tomorrow's cell, for an ad that pays at once with ads off, then the plain claim.
+    void ClaimTomorrow() {
+        Press("DailyRewardElement.OnPointerClick#2");
+        ClaimPlain();
     }
     void ClaimPlain() { Press("DailyRewardPopup.Skip", 3); }
     void ClaimDouble() { Press("DailyRewardPopup.ClaimX2", 3); }
@@ -351,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
         Flow{"DailyClaim", &KilledFlow::ReachDailyToday, &KilledFlow::ClaimPlain, &KilledFlow::Wallet, false},
         Flow{"DailyDouble", &KilledFlow::ReachDailyToday, &KilledFlow::ClaimDouble, &KilledFlow::Wallet,
              false},
-        Flow{"DailyTomorrowForAnAd", &KilledFlow::ReachDailyTomorrow, &KilledFlow::ClaimPlain,
+        Flow{"DailyTomorrowForAnAd", &KilledFlow::ReachDailyTomorrow, &KilledFlow::ClaimTomorrow,
              &KilledFlow::Wallet, false},
         Flow{"FreeSpin", &KilledFlow::ReachFreeWheel, &KilledFlow::SpinAndTake, &KilledFlow::Wallet, false},
         Flow{"SpinForAnAd", &KilledFlow::ReachWheelForAd, &KilledFlow::SpinAndTake, &KilledFlow::Wallet,

@@ -88,11 +88,23 @@ TEST_F(DailyReward, TomorrowsCellCanBeTakenEarlyForAnAdAndAClockSetBackOpensNoth
     Press("DailyRewardManager.OpenPopup");
     DailyRewardManager& manager = The<DailyRewardManager>();
     EXPECT_TRUE(manager._listElementView[1]->claimNextDay);
+    const int coins = Coins();
     Press("DailyRewardElement.OnPointerClick#1");
+    // The watched ad is what the day costs, so the claim is made as it pays, before any press.
+    EXPECT_EQ(Order(), 2);
+    EXPECT_EQ(GameTool::LoadUserData().currentCoin, coins + 150);
     Press("DailyRewardPopup.Skip");
     game->Wait(3);
     EXPECT_EQ(Order(), 2);
+    EXPECT_EQ(Coins(), coins + 150);
     EXPECT_TRUE(manager._listElementView[2]->claimNextDay);
+
+    // The day after, doubled: the double adds the second half of what the ad claimed.
+    Press("DailyRewardElement.OnPointerClick#2");
+    Press("DailyRewardPopup.ClaimX2");
+    game->Wait(3);
+    EXPECT_EQ(Order(), 3);
+    EXPECT_EQ(Coins(), coins + 150 + 2 * 200);
 
     engine::WallClock::Set(DateTime(2030, 12, 20, 12, 0, 0));
     game->Wait(1.5);

@@ -14,12 +14,15 @@
 namespace {
 
 /// What an object pays is saved with the box that it leaves, at the end of the frame.
+void Collect(int coins) {
+    if (!GameController::Instance) return;
+    GameController::Instance->CollectCoint(coins);
+    GameController::Instance->SaveSoon();
+}
+
 void Pay(int points, int coins) {
     GameController::OnGetPoint.Raise(points);
-    if (GameController::Instance) {
-        GameController::Instance->CollectCoint(coins);
-        GameController::Instance->SaveSoon();
-    }
+    Collect(coins);
 }
 
 }  // namespace
@@ -155,10 +158,11 @@ void DropObject::Slide(DropObject& mover, DropObject& stayer, DropObject& merger
 
 void DropObject::OnMerge(DropObject& mergeObj) {
     const int level = data->level;
-    Pay(2 * data->point, 2 * level);
+    GameController::OnGetPoint.Raise(2 * data->point);
     GameController::OnMerge.Raise();
     Sfx::Play("sfx_spawn");
     Sfx::Vibrate(VibrateMode::Light);
+    Collect(2 * level);
     PlayMergeEffect();
 
     const ObjectData* next = data->nextData;

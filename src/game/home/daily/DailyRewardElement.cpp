@@ -1,5 +1,7 @@
 #include "game/home/daily/DailyRewardElement.h"
 
+#include <utility>
+
 #include "game/foundation/sound/SoundFXManager.h"
 #include "game/home/daily/DailyRewardManager.h"
 #include "game/home/daily/DailyRewardPopup.h"
@@ -53,6 +55,9 @@ void DailyRewardElement::OnPointerClick(const engine::PointerEventData& /*eventD
     if (!claimNextDay) return Present();
     if (!GameManager::Instance) return;
     GameManager::Instance->ShowRewardAds(Bind([this] {
+                                             // The watched ad is the price: the claim is made with it.
+                                             Claim(1);
+                                             _claimedForAd = true;
                                              Present();
                                              EventTracking::Onclick_Daily_reward();
                                          }),
@@ -72,8 +77,19 @@ void DailyRewardElement::OnDoubleClaim() {
 }
 
 void DailyRewardElement::Pay(int times) {
-    DailyRewardManager::OnDailyClaim.Raise();
     Sfx::Play("sfx_ui_click");
+    // Claimed when the ad paid: the plain claim takes nothing more, the double its second half.
+    if (std::exchange(_claimedForAd, false)) return Grant(times - 1);
+    Claim(times);
+}
+
+void DailyRewardElement::Claim(int times) {
+    DailyRewardManager::OnDailyClaim.Raise();
+    Grant(times);
+}
+
+void DailyRewardElement::Grant(int times) {
+    if (times <= 0) return;
     if (GameManager::Instance) {
         GameManager& manager = *GameManager::Instance;
         switch (currentData.type) {

@@ -8,7 +8,7 @@
 class DailyRewardPopup;
 
 /// One day cell of the daily reward. A tap on the cell that is open presents its reward; a tap on
-/// tomorrow's cell does so after a rewarded ad.
+/// tomorrow's cell claims it once a rewarded ad has paid, in that frame, and then presents it.
 class DailyRewardElement : public engine::Component, public engine::IPointerClickHandler {
 public:
     engine::Ref<engine::Image> frame;
@@ -38,6 +38,13 @@ public:
     void Present();
 
 private:
+    /// A press in the reward popup.
     void Pay(int times);
+    /// Records the claim and grants the day.
+    void Claim(int times);
+    /// The day's boosters and coins, `times` over.
+    void Grant(int times);
+
+    bool _claimedForAd = false;  ///< The ad has paid the plain claim of the popup now presented.
     void SetLook(bool selected, bool ads, bool filled, bool masked);
 };

@@ -25,7 +25,7 @@ public:
     int maxCoins = 20;
     std::deque<engine::Ref<engine::Node>> coinsQueue;  ///< Idle coins, oldest first.
     engine::Ref<engine::Node> coinHolder;
-    float minAnimDuration = 0.5f, maxAnimDuration = 1;  ///< A draw between them is made and not used.
+    float minAnimDuration = 0.5f, maxAnimDuration = 1;  ///< Not used.
     engine::Ease easeType = engine::Ease::InQuad;
     float spread = 1;                               ///< Largest scatter on each axis, in world units.
     float speed = 1;                                ///< Multiplies every duration and wait.
