@@ -25,6 +25,8 @@ void ComboCounter::Start() {
 }
 
 void ComboCounter::Count(engine::Vec2 position, int level) {
+    // Merges in a failed box score nothing, so they make no series either.
+    if (GameController::Instance && GameController::Instance->isGameOver) return;
     const int previous = _comboCounter++;
     _timeCounter = _maxTime;
     if (previous == 0) return;  // the first merge only opens the window
@@ -58,6 +60,10 @@ void ComboCounter::ShowLabel(int combo, engine::Vec2 position) {
     label.GetNode().SetPosition(position);
     label.GetNode().SetActive(true);
     label.GetNode().Destroy(kLabelLife);
+}
+
+void ComboCounter::Settle() {
+    if (_timeCounter > 0) ResetCounter();
 }
 
 void ComboCounter::Update() {

@@ -23,6 +23,8 @@ public:
 
     /// A merge has made an object of that level there.
     void Count(engine::Vec2 position, int level);
+    /// Pays the open series now, as its window would at its end.
+    void Settle();
     /// Shows the label of a combo of that size without counting anything.
     void CountBombo(int combo, engine::Vec2 position);
 
