@@ -40,7 +40,9 @@ void ComboCounter::Count(engine::Vec2 position, int level) {
     if (!_isCounting) {
         _isCounting = true;
         if (bonusPlace) comboPointText->GetNode().SetPosition(bonusPlace->Position());
-        engine::tween::Fade(*comboPointText, 1, _duration);
+        // The last series' line may still be waiting to fade out.
+        _fadeTween.Kill();
+        _fadeTween = engine::tween::Fade(*comboPointText, 1, _duration);
     }
     comboPointText->SetText("Combo +" + std::to_string(_stackPoint * _comboCounter));
     comboPointText->GetNode().SetLocalScale(kBonusPop);
@@ -77,7 +79,8 @@ void ComboCounter::ResetCounter() {
         GameController::OnGetPoint.Raise(_comboCounter * _stackPoint);
         _stackLevel = _stackPoint = 0;
         _isCounting = false;
-        if (comboPointText) engine::tween::Fade(*comboPointText, 0, kHideTime).SetDelay(kHideDelay);
+        if (comboPointText)
+            _fadeTween = engine::tween::Fade(*comboPointText, 0, kHideTime).SetDelay(kHideDelay);
     }
     _comboCounter = 0;
     _timeCounter = 0;

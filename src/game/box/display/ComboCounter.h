@@ -43,7 +43,8 @@ private:
     int _comboCounter = 0;
     int _stackPoint = 0;
     int _stackLevel = 0;
-    float _timeCounter = 0;  ///< Seconds left; 0 while no window is open.
+    float _timeCounter = 0;    ///< Seconds left; 0 while no window is open.
+    engine::Tween _fadeTween;  ///< The bonus line's last fade, which a new one replaces.
     bool _isCounting = false;
     engine::Vec2 _lastPosition{0};
 };
