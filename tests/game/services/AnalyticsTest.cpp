@@ -85,6 +85,7 @@ TEST_F(Analytics, UserPropertiesCountCalendarDaysAndRetentionInWholeDays) {
         // have passed, which is 28 whole days.
         {{2030, 3, 6, 1, 0}, "1", "28", "3"},
         {{2030, 3, 6, 12, 0}, "1", "29", "3"},  // later that day, 29 days and 3 hours on
+        {{2030, 4, 5, 10, 0}, "1", "59", "4"},  // the first start's day of the month counts its days too
     };
     for (const Start& start : starts) {
         Launch();
