@@ -1,6 +1,7 @@
 #include "playtest/Driver.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "desktop/overlay/Overlay.h"
 #include "engine/core/Input.h"
@@ -23,6 +24,16 @@ app::Options Sandboxed(app::Options options) {
     return options;
 }
 
+/// Without a date of its own the wall clock starts at the real time; either way it then moves only
+/// with the frames, so that a scripted wait lets a capping or a countdown pass.
+app::Options OnItsOwnClock(app::Options options) {
+    if (!options.now) {
+        const std::chrono::duration<double> sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+        options.now = engine::DateTime::FromUnix(sinceEpoch.count());
+    }
+    return options;
+}
+
 /// "Name#2" is the third control of that name.
 std::pair<std::string, int> SplitIndex(const std::string& control) {
     const auto hash = control.rfind('#');
@@ -42,7 +53,7 @@ engine::Vec2 FromTop(engine::Vec2 point) {
 
 }  // namespace
 
-Driver::Driver(app::Options options) : _app(Sandboxed(std::move(options))) {}
+Driver::Driver(app::Options options) : _app(OnItsOwnClock(Sandboxed(std::move(options)))) {}
 
 void Driver::Start(const std::string& scene) {
     _app.Start(scene);

@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
             ->required();
         cli.add_option("--size", size, "The screen in pixels, such as 540x960");
         cli.add_option("--seed", options.seed, "The seed of the game's random numbers");
-        cli.add_option("--now", now, "The local wall clock at the start, such as 2030-05-10T14:37:00");
+        cli.add_option("--now", now,
+                       "The local wall clock at the start, such as 2030-05-10T14:37:00 (else the real time)");
         cli.add_option("--settings", options.settingsFile, "A JSON file laid over the shipped settings");
         CLI11_PARSE(cli, argc, argv);
 

@@ -32,10 +32,12 @@ void GameController::LoadGame() {
 }
 
 void GameController::UpdatePoint(int numPoint) {
+    if (isGameOver) return;
     point = AddToCount(point, numPoint);
 }
 
 void GameController::CollectCoint(int coin) {
+    if (isGameOver) return;
     totalCoin = AddToCount(totalCoin, coin);
 }
 

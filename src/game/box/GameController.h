@@ -19,7 +19,8 @@ public:
     bool isGameOver = false;  ///< Written by the fail line alone.
     bool canContinue = true;
 
-    /// Points and coins stop at the largest count rather than run over.
+    /// Points and coins stop at the largest count rather than run over. From the fail until a revive
+    /// they stand still, so that the results, the best score, the wallet and the share card agree.
     void UpdatePoint(int numPoint);
     void UpdateLevel(int level);
     void CollectCoint(int coin);

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Animator.h"
 #include "game/box/GameController.h"
+#include "game/box/display/ComboCounter.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ void BoundCheck::Update() {
 }
 
 void BoundCheck::GetFail() {
+    // The bonus of a series still open was earned in the game that ends here.
+    if (ComboCounter::Instance) ComboCounter::Instance->Settle();
     if (GameController::Instance) GameController::Instance->isGameOver = true;
     GameController::OnFail.Raise();
 }

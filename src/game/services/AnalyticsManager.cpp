@@ -1,6 +1,7 @@
 #include "game/services/AnalyticsManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -10,6 +11,8 @@
 #include "platform/Platform.h"
 
 namespace {
+
+constexpr double kSecondsADay = 86400;
 
 /// Sends an event without waiting for readiness. The service's faults cost a log line only.
 void Send(const std::string& name, const platform::Parameters& parameters) {
@@ -54,7 +57,8 @@ void AnalyticsManager::FirebaseManager_OnInitDone() {
 
     if (!store.HasKey("firstTimePlay")) store.Save("firstTimePlay", now);
     const engine::DateTime firstTime = store.Load("firstTimePlay", now);
-    const int retention = std::max(0, now.DaysSince(firstTime));
+    // Whole days since the first start, rounded down: a day begun is not yet counted.
+    const int retention = std::max(0, int(std::floor((now - firstTime) / kSecondsADay)));
 
     const int level = store.Load("high_level", 0) + 1;
 

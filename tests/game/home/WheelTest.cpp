@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/WallClock.h"
@@ -92,6 +93,27 @@ TEST_F(Wheel, AFreeSpinIsSpentAtOnceAndReturnsAfterTwoHours) {
     engine::WallClock::Advance(-3600);
     popup.CheckCanSpin();
     EXPECT_TRUE(popup.isFree);
+}
+
+TEST_F(Wheel, OnAClockThatStartsAtTheRealTimeTheCountdownPassesWithTheWaits) {
+    options.now.reset();
+    const std::time_t real = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    StartHome();
+    EXPECT_NEAR(double(engine::WallClock::Now().ToUnix() - real), 0, 60) << "it starts at the real time";
+    Press("DailySpinPopup.OpenPopup");
+    SpinAndStop();
+    Press("SpinRewardPopup.Skip");
+    Press("DailySpinPopup.ClosePopup");
+    Press("DailySpinPopup.OpenPopup");
+    const int left = The<DailySpinPopup>().timeLeft;  // read from the clock as the wheel opens
+    game->Wait(2);                                    // until its close button shows
+    Press("DailySpinPopup.ClosePopup");
+
+    const engine::DateTime before = engine::WallClock::Now();
+    game->Wait(120);
+    EXPECT_NEAR(engine::WallClock::Now() - before, 120, 0.02) << "the clock moves with the waits alone";
+    Press("DailySpinPopup.OpenPopup");
+    EXPECT_NEAR(The<DailySpinPopup>().timeLeft, left - 120 - 2 - 2 * kPopupTween, 1.5);
 }
 
 TEST_F(Wheel, DoublesAPrizeOnceAndNeverLetsANewSpinOverwriteAnUnclaimedOne) {

@@ -40,6 +40,18 @@ DropObject& IngameTest::Block() {
     return object;
 }
 
+void IngameTest::Pair(int level, float x) {
+    for (engine::Node* root : engine::SceneManager::Roots()) {
+        if (root->name != "GameHolder") continue;
+        const float floor =
+            root->Find("Glass")->WorldTransform().Bounds({{-2.7f, -3.3f}, {2.7f, 3.3f}}).min.y;
+        TheSpawner().Place(level, {x, floor + 1.5f});
+        TheSpawner().Place(level, {x, floor + 3});
+        return;
+    }
+    FAIL() << "There is no glass";
+}
+
 void IngameTest::FailToRevive() {
     Block();
     ASSERT_TRUE(WaitFor("RevivePopup.GetBomb", 5)) << "no revive popup";

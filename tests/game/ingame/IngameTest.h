@@ -18,6 +18,9 @@ protected:
     GameController& Game() { return *GameController::Instance; }
     /// An object held still across the fail line, so that the box fails three seconds later.
     DropObject& Block();
+    /// Two objects of that level at world x, one falling onto the other from just above the floor of
+    /// the glass or the pile, so that they merge within a second.
+    void Pair(int level, float x);
     /// Blocks the line and waits for the revive popup.
     void FailToRevive();
     /// Waits until a tap could reach that control.

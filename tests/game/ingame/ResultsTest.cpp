@@ -1,7 +1,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/Text.h"
+#include "game/box/display/ComboCounter.h"
 #include "game/ingame/IngameTest.h"
 #include "game/ingame/PlayResult.h"
+#include "game/ingame/ShareScore.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -47,6 +50,43 @@ TEST_F(Results, TheGameEndsWithItsScoreItsCoinsPaidOnceAndAPictureOfTheBox) {
     EXPECT_TRUE(game->CanTap("PlayResult.Continue"));
     EXPECT_TRUE(game->CanTap("PlayResult.ShareHightScore"));
     EXPECT_FALSE(game->CanTap("PlayResult.OnFirstHome"));
+}
+
+TEST_F(Results, FromTheFailOnTheScoreStandsSoThatPanelBestScoreWalletAndCardAgree) {
+    options.sandboxed = true;  // the gallery of the share lies in the data folder
+    StartGame();
+    Player().secondChance = false;
+    const int wallet = Player().currentCoin;
+    Block();
+    game->Wait(1);
+    // Two merges open a series whose bonus would fall due after the fail.
+    Pair(1, -1.6f);
+    Pair(1, 1.6f);
+    const ComboCounter& combo = *ComboCounter::Instance;
+    ASSERT_TRUE(game->WaitUntil([&] { return combo.ComboCount() == 2; }, 1.5));
+    const int bonus = combo.ComboCount() * combo.StackPoint();
+    const int earned = Game().point;
+    ASSERT_GT(bonus, 0);
+    ASSERT_TRUE(game->WaitUntil([&] { return Panel().IsShown(); }, 3));
+    EXPECT_EQ(Game().point, earned + bonus) << "the open series is paid as the box fails";
+    EXPECT_FALSE(combo.IsCounting());
+
+    // The jar goes on behind the panel: these two merge, for nothing.
+    Pair(1, 0);
+    game->Wait(4);
+    EXPECT_EQ(TheSpawner().GetObjects().size(), 4u) << "the blocker and three merged objects";
+    const std::string score = std::to_string(earned + bonus);
+    EXPECT_EQ(std::to_string(Game().point), score);
+    EXPECT_EQ(Panel().scoreText->GetText(), score);
+    EXPECT_EQ(std::to_string(GameTool::LoadUserData().hightScore), score);
+    EXPECT_EQ(Game().totalCoin, 0);
+    EXPECT_EQ(std::to_string(Player().currentCoin - wallet), Panel().rewardText->GetText());
+    EXPECT_EQ(GameTool::LoadUserData().currentCoin, Player().currentCoin);
+    EXPECT_FALSE(combo.IsCounting()) << "no series after the fail";
+
+    game->Tap("PlayResult.ShareHightScore");
+    ASSERT_TRUE(WaitFor("Sheet.Close", 3)) << "no share sheet";
+    EXPECT_EQ(The<ShareScore>().scoreText->GetText(), score);
 }
 
 TEST_F(Results, AScoreThatOnlyEqualsTheBestIsNoNewBest) {

@@ -52,6 +52,24 @@ TEST_F(Revive, EachBoosterFromTheStockGivesTheGameBack) {
     }
 }
 
+TEST_F(Revive, TheScoreStandsDuringTheCountdownAndMovesAgainAfterTheRevive) {
+    FailToRevive();
+    const int points = Game().point;
+    const int coins = Game().totalCoin;
+    Pair(1, -1.6f);
+    game->Wait(1.5);
+    ASSERT_EQ(TheSpawner().GetObjects().size(), 2u) << "the blocker and the merged pair";
+    EXPECT_EQ(Game().point, points);
+    EXPECT_EQ(Game().totalCoin, coins);
+
+    game->Tap("RevivePopup.GetBomb");
+    Pair(1, 1.6f);
+    game->Wait(1.5);
+    ASSERT_EQ(TheSpawner().GetObjects().size(), 3u);
+    EXPECT_GT(Game().point, points);
+    EXPECT_EQ(Game().totalCoin, coins + 2);
+}
+
 TEST_F(Revive, WithNoStockAndNoAdNothingHappensAndTheCountGoesOn) {
     Player().bombCount = 0;
     FailToRevive();

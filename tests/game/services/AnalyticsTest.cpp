@@ -70,7 +70,7 @@ TEST_F(Analytics, ChecksPauseWithTheGamesTimeScale) {
     engine::Time::SetScale(1);
 }
 
-TEST_F(Analytics, UserPropertiesCountCalendarDaysAndRetention) {
+TEST_F(Analytics, UserPropertiesCountCalendarDaysAndRetentionInWholeDays) {
     struct Start {
         engine::DateTime at;
         const char* level;
@@ -78,10 +78,14 @@ TEST_F(Analytics, UserPropertiesCountCalendarDaysAndRetention) {
         const char* days;
     };
     const Start starts[] = {
-        {{2030, 2, 5, 9, 0}, "1", "0", "1"},    // the first ever
-        {{2030, 2, 5, 22, 0}, "1", "0", "1"},   // later the same day
-        {{2030, 2, 6, 1, 0}, "1", "1", "2"},    // the next calendar day, only hours later
-        {{2030, 3, 6, 12, 0}, "1", "29", "3"},  // the same day of the next month is a new day
+        {{2030, 2, 5, 9, 0}, "1", "0", "1"},   // the first ever
+        {{2030, 2, 5, 22, 0}, "1", "0", "1"},  // later the same day
+        {{2030, 2, 6, 1, 0}, "1", "0", "2"},   // the next calendar day, but not yet a whole day on
+        // The same day of the next month is a new day; since the first start 28 days and 16 hours
+        // have passed, which is 28 whole days.
+        {{2030, 3, 6, 1, 0}, "1", "28", "3"},
+        {{2030, 3, 6, 12, 0}, "1", "29", "3"},  // later that day, 29 days and 3 hours on
+        {{2030, 4, 5, 10, 0}, "1", "59", "4"},  // the first start's day of the month counts its days too
     };
     for (const Start& start : starts) {
         Launch();

@@ -25,6 +25,8 @@ void ComboCounter::Start() {
 }
 
 void ComboCounter::Count(engine::Vec2 position, int level) {
+    // Merges in a failed box score nothing, so they make no series either.
+    if (GameController::Instance && GameController::Instance->isGameOver) return;
     const int previous = _comboCounter++;
     _timeCounter = _maxTime;
     if (previous == 0) return;  // the first merge only opens the window
@@ -38,7 +40,9 @@ void ComboCounter::Count(engine::Vec2 position, int level) {
     if (!_isCounting) {
         _isCounting = true;
         if (bonusPlace) comboPointText->GetNode().SetPosition(bonusPlace->Position());
-        engine::tween::Fade(*comboPointText, 1, _duration);
+        // The last series' line may still be waiting to fade out.
+        _fadeTween.Kill();
+        _fadeTween = engine::tween::Fade(*comboPointText, 1, _duration);
     }
     comboPointText->SetText("Combo +" + std::to_string(_stackPoint * _comboCounter));
     comboPointText->GetNode().SetLocalScale(kBonusPop);
@@ -60,6 +64,10 @@ void ComboCounter::ShowLabel(int combo, engine::Vec2 position) {
     label.GetNode().Destroy(kLabelLife);
 }
 
+void ComboCounter::Settle() {
+    if (_timeCounter > 0) ResetCounter();
+}
+
 void ComboCounter::Update() {
     if (_timeCounter <= 0) return;
     _timeCounter -= engine::Time::DeltaTime();
@@ -71,7 +79,8 @@ void ComboCounter::ResetCounter() {
         GameController::OnGetPoint.Raise(_comboCounter * _stackPoint);
         _stackLevel = _stackPoint = 0;
         _isCounting = false;
-        if (comboPointText) engine::tween::Fade(*comboPointText, 0, kHideTime).SetDelay(kHideDelay);
+        if (comboPointText)
+            _fadeTween = engine::tween::Fade(*comboPointText, 0, kHideTime).SetDelay(kHideDelay);
     }
     _comboCounter = 0;
     _timeCounter = 0;

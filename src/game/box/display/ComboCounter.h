@@ -23,6 +23,8 @@ public:
 
     /// A merge has made an object of that level there.
     void Count(engine::Vec2 position, int level);
+    /// Pays the open series now, as its window would at its end.
+    void Settle();
     /// Shows the label of a combo of that size without counting anything.
     void CountBombo(int combo, engine::Vec2 position);
 
@@ -41,7 +43,8 @@ private:
     int _comboCounter = 0;
     int _stackPoint = 0;
     int _stackLevel = 0;
-    float _timeCounter = 0;  ///< Seconds left; 0 while no window is open.
+    float _timeCounter = 0;    ///< Seconds left; 0 while no window is open.
+    engine::Tween _fadeTween;  ///< The bonus line's last fade, which a new one replaces.
     bool _isCounting = false;
     engine::Vec2 _lastPosition{0};
 };

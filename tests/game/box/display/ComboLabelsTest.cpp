@@ -50,4 +50,25 @@ TEST_F(ComboLabels, TheBonusLineStandsHighInTheGlassUnderTheFailLine) {
     EXPECT_GT(bonus.y, Floor() + 0.75f * (failLine - Floor()));  // above where a pile stands at ease
 }
 
+TEST_F(ComboLabels, ASeriesBegunWhileTheLastBonusLineFadesKeepsItsLine) {
+    const engine::Text& line = *Combo().comboPointText;
+    // Paid, the line waits half a second and then fades for one: a new series in either part of
+    // that time must keep its line.
+    for (double after : {0.2, 0.9}) {
+        SCOPED_TRACE(after);
+        Combo().Count({-1, -2}, 3);
+        Combo().Count({1, -2}, 4);
+        game->Wait(3.1);
+        ASSERT_FALSE(Combo().IsCounting()) << "the first series is paid";
+        game->Wait(after);
+        Combo().Count({-1, -2}, 3);
+        Combo().Count({1, -2}, 5);
+        game->Wait(2);
+        EXPECT_EQ(line.GetText(), "Combo +20");
+        EXPECT_NEAR(line.color.a, 1, 0.01);
+        game->Wait(1 + 1.6);
+        EXPECT_NEAR(line.color.a, 0, 0.01) << "paid, it fades as ever";
+    }
+}
+
 }  // namespace
