@@ -88,6 +88,7 @@ void RevivePopup::Use(const Revive& revive) {
     GameManager* manager = GameManager::Instance.Get();
     if (_closed || !manager) return;
     if (manager->userData.*revive.stock > 0) {
+        Reopen();
         if (HelperManager::Instance) (HelperManager::Instance.Get()->*revive.useStored)();
         Revived();
     } else {
@@ -95,6 +96,7 @@ void RevivePopup::Use(const Revive& revive) {
         // A reward that comes after the countdown has run out finds the popup closed and is dropped.
         manager->ShowRewardAds(Bind([this, chosen] {
                                    if (_closed) return;
+                                   Reopen();
                                    if (HelperManager::Instance)
                                        (HelperManager::Instance.Get()->*chosen->grant)(1);
                                    Revived();
@@ -102,6 +104,11 @@ void RevivePopup::Use(const Revive& revive) {
                                {}, revive.placement);
     }
     revive.click();
+}
+
+void RevivePopup::Reopen() {
+    // The failed game scores nothing; the revive reopens it, so what its booster takes out pays.
+    if (GameController::Instance) GameController::Instance->isGameOver = false;
 }
 
 void RevivePopup::Revived() {

@@ -35,6 +35,7 @@ private:
     engine::Routine CountDown();
     void ShowCount(int left);
     void Use(const Revive& revive);
+    void Reopen();
     void Revived();
 
     bool _closed = false;

@@ -70,6 +70,14 @@ TEST_F(Revive, TheScoreStandsDuringTheCountdownAndMovesAgainAfterTheRevive) {
     EXPECT_EQ(Game().totalCoin, coins + 2);
 }
 
+TEST_F(Revive, TheDiceOfARevivePaysForWhatItTakesOut) {
+    for (int i = 0; i < 4; ++i) TheSpawner().Place(1 + i, {-2.f + 1.3f * float(i), -2.5f});
+    FailToRevive();
+    const int points = Game().point;
+    game->Tap("RevivePopup.GetDice");
+    EXPECT_GT(Game().point, points) << "the revive reopens the game before its dice rolls";
+}
+
 TEST_F(Revive, WithNoStockAndNoAdNothingHappensAndTheCountGoesOn) {
     Player().bombCount = 0;
     FailToRevive();
