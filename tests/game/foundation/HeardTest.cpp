@@ -72,6 +72,147 @@ public:
     static std::vector<std::string> Played() { return engine::Engine::Use<engine::Audio>().TakePlayed(); }
 };
 
+struct Road {
+    const char* sound;
+    const char* road;
+    std::function<void(Heard&)> play;
+};
+
+void PrintTo(const Road& road, std::ostream* out) {
+    *out << road.road;
+}
+
+class EverySound : public Heard, public testing::WithParamInterface<Road> {};
+
+// Each of the seventeen effects, on the road where a player hears it.
+const Road kRoads[] = {
+    {"sfx_ui_click", "a button of the home screen", [](Heard& t) { t.Press("ShopController.OpenPopup"); }},
+    {"sfx_ui_open_popup", "the settings open", [](Heard& t) { t.Press("SettingPopup.Open"); }},
+    {"sfx_spin_slot", "the wheel turns",
+     [](Heard& t) {
+         t.Press("DailySpinPopup.OpenPopup");
+         t.Press("DailySpinPopup.Spin");
+     }},
+    {"sfx_reward_appear", "the wheel's prize is shown",
+     [](Heard& t) {
+         t.Press("DailySpinPopup.OpenPopup");
+         t.Press("DailySpinPopup.Spin");
+         ASSERT_TRUE(t.game->WaitUntil([&] { return t.game->CanTap("SpinRewardPopup.Skip"); }, 20));
+     }},
+    {"sfx_ui_purchase", "a booster bought for coins",
+     [](Heard& t) {
+         t.OpenSpecialPage();
+         t.ScrollTo("ShopHelperItem.OnBuyWithCoin");
+         t.Press("ShopHelperItem.OnBuyWithCoin");
+     }},
+    {"sfx_scorlling", "the shop's list dragged",
+     [](Heard& t) {
+         t.OpenSpecialPage();
+         t.ScrollSpecialPage(400);
+     }},
+    {"sfx_ui_item_select", "an owned background chosen",
+     [](Heard& t) {
+         t.OpenSpecialPage();
+         t.ScrollTo("ShopBGThemeItem.SellectTheme");
+         t.Press("ShopBGThemeItem.SellectTheme");
+     }},
+    {"sfx_chest_open", "a coin pack with chests bought",
+     [](Heard& t) {
+         t.OpenSpecialPage();
+         t.Press("ShopIAPItem.OnClick#2");  // the pouch, after the ad pack and the handful
+     }},
+    {"sfx_ui_finish_pic", "the week's seventh reward claimed",
+     [](Heard& t) {
+         // Each further day is taken early for an ad, which pays at once with ads off.
+         t.Press("DailyRewardManager.OpenPopup");
+         for (int day = 0; day < 7; ++day) {
+             t.Press("DailyRewardElement.OnPointerClick" + (day ? "#" + std::to_string(day) : std::string()));
+             t.Press("DailyRewardPopup.Skip");
+             if (day < 6) t.Played();  // only the last claim completes the week
+         }
+     }},
+    {"sfx_spawn", "two alike merge",
+     [](Heard& t) {
+         t.Press("HomeController.NewGame");
+         ASSERT_TRUE(t.WaitFor("HelperManager.GetBomb"));
+         t.TheSpawner().Place(2, {0, -2.5f});
+         t.TheSpawner().Place(2, {0, -1.2f});
+         t.game->Wait(1);
+     }},
+    {"sfx_ui_switch_target", "the next object comes up after a drop",
+     [](Heard& t) {
+         t.Press("HomeController.NewGame");
+         ASSERT_TRUE(t.WaitFor("HelperManager.GetBomb"));
+         t.game->Drop(0);
+         t.game->Wait(3);
+     }},
+    {"sfx_info_appear", "the level strip tapped",
+     [](Heard& t) {
+         t.Press("HomeController.NewGame");
+         ASSERT_TRUE(t.WaitFor("HelperManager.GetBomb"));
+         t.Press("TargetCircle.Open");
+     }},
+    {"sfx_item_bomb", "the bomb dropped",
+     [](Heard& t) {
+         t.Press("HomeController.NewGame");
+         ASSERT_TRUE(t.WaitFor("HelperManager.GetBomb"));
+         t.game->Tap("HelperManager.GetBomb");
+         t.game->Drop(0);
+         t.game->Wait(3);
+     }},
+    {"sfx_ingame_rainbow", "the rainbow dropped on a character",
+     [](Heard& t) {
+         t.Press("HomeController.NewGame");
+         ASSERT_TRUE(t.WaitFor("HelperManager.GetColorfullObj"));
+         t.TheSpawner().Place(3, {0, -2.8f});
+         t.game->Tap("HelperManager.GetColorfullObj");
+         t.game->Drop(0);
+         t.game->Wait(3);
+     }},
+    {"sfx_ingame_bubble_break", "the dice thrown",
+     [](Heard& t) {
+         t.Press("HomeController.NewGame");
+         ASSERT_TRUE(t.WaitFor("HelperManager.GetRandomDestroy"));
+         t.Press("HelperManager.GetRandomDestroy");
+     }},
+    {"sfx_countdown_loop", "the revive offer counts down",
+     [](Heard& t) {
+         t.Press("HomeController.NewGame");
+         t.FailToRevive();
+         t.game->Wait(1.5);
+     }},
+    {"sfx_ui_GameOver", "the results of a game lost without a revive",
+     [](Heard& t) {
+         t.Press("HomeController.NewGame");
+         ASSERT_TRUE(t.WaitFor("HelperManager.GetBomb"));
+         t.Player().secondChance = false;
+         t.Block();
+         t.game->Wait(5);
+     }},
+};
+
+TEST_P(EverySound, IsHeardOnItsRoad) {
+    const Road& road = GetParam();
+    StartHome();
+    Played();
+    road.play(*this);
+    EXPECT_THAT(Played(), Contains(road.sound)) << road.road;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, EverySound, testing::ValuesIn(kRoads),
+                         [](const auto& info) { return std::string(info.param.sound); });
+
+TEST_F(Heard, TheRoadsCoverEveryEffectThatTheGameHas) {
+    StartHome();
+    std::vector<std::string> effects;
+    for (const Sound& sound : SoundFXManager::Instance->sounds) effects.push_back(sound.name);
+    std::vector<std::string> roads;
+    for (const Road& road : kRoads) roads.emplace_back(road.sound);
+    std::ranges::sort(effects);
+    std::ranges::sort(roads);
+    EXPECT_THAT(roads, ElementsAreArray(effects));
+}
+
 // One press makes one sound, or none where the shop says so: a control whose operation sounds
 // itself adds no click of the button's own.
 struct PressCase {
@@ -143,7 +284,7 @@ const PressCase kPresses[] = {
      0,
      [](Heard& t) { t.OpenSpecialPage(); },
      "ShopIAPItem.OnClick#1",
-     {"sfx_ui_click"}},
+     {"sfx_ui_click", "sfx_reward_appear"}},
     {"the daily reward claimed",
      0,
      [](Heard& t) {

@@ -74,6 +74,8 @@ void DailyRewardElement::OnDoubleClaim() {
 void DailyRewardElement::Pay(int times) {
     DailyRewardManager::OnDailyClaim.Raise();
     Sfx::Play("sfx_ui_click");
+    // The seventh day fills the week's last cell: the week is complete.
+    if (currentData.type == RewardElementData::Type::DAY7) Sfx::Play("sfx_ui_finish_pic");
     if (GameManager::Instance) {
         GameManager& manager = *GameManager::Instance;
         switch (currentData.type) {
