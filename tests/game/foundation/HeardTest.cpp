@@ -93,11 +93,10 @@ const Road kRoads[] = {
          t.Press("DailySpinPopup.OpenPopup");
          t.Press("DailySpinPopup.Spin");
      }},
-    {"sfx_reward_appear", "the wheel's prize is shown",
+    {"sfx_reward_appear", "the daily reward shown",
      [](Heard& t) {
-         t.Press("DailySpinPopup.OpenPopup");
-         t.Press("DailySpinPopup.Spin");
-         ASSERT_TRUE(t.game->WaitUntil([&] { return t.game->CanTap("SpinRewardPopup.Skip"); }, 20));
+         t.Press("DailyRewardManager.OpenPopup");
+         t.Press("DailyRewardElement.OnPointerClick");  // tomorrow's, for an ad
      }},
     {"sfx_ui_purchase", "a booster bought for coins",
      [](Heard& t) {
