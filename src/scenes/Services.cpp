@@ -1,10 +1,12 @@
 #include "scenes/Services.h"
 
 #include "engine/core/Node.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdmobAOAManager.h"
 #include "game/ads/AdmobManager.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/BannerAdsLoader.h"
 #include "game/ads/GDPRScript.h"
 #include "game/ads/InternetChecking.h"
 #include "game/ads/NativeAdsUI.h"
@@ -18,6 +20,7 @@
 #include "game/services/NotificationHelper.h"
 #include "game/services/RemoteConfigControl.h"
 #include "platform/Platform.h"
+#include "platform/ads/AdTypes.h"
 #include "scenes/SoundManagers.h"
 #include "scenes/kit/Popups.h"
 
@@ -173,6 +176,30 @@ NativeAdsUI& AddNativeAdPanel(engine::Node& parent, const Place& place) {
     native._adCallToAction = &AddLabel(action, "", {{0, 6}, {200, 90}}, Outlined(kBodyText));
     native._content = &content;
     return native;
+}
+
+MrecLoadingFake& AddMrecPlaceholder(engine::Node& parent) {
+    const engine::Vec2 size = platform::kMrecSize;
+    engine::Node& slot = AddRect(parent, "MrecSlot", {{0, size.y / 2}, size, kBottom});
+    auto& loading = slot.Add<MrecLoadingFake>();
+    engine::Node& placeholder = AddStretched(slot, "Placeholder");
+    AddImage(placeholder, "ui/ad_slot", {{0, 0}, size});
+    engine::Node& mark = AddRect(placeholder, "Mark", {{100, -82}, {90, 56}, kTopLeft});
+    AddImage(mark, "ui/rounded", {{0, 0}, {90, 56}}).color = kAmber;
+    AddLabel(mark, "Ad", {{0, 0}, {80, 50}}, Outlined(kSmallestText));
+    AddIcon(placeholder, "icons/ad", {{0, 80}, {150, 150}});
+    AddLabel(placeholder, "Ad loading…", {{0, -50}, {440, 60}}, Ink(kBodyText));
+    engine::Image& spinner = AddIcon(placeholder, "ui/spinner", {{0, -130}, {72, 72}});
+    spinner.color = kSoftInk;
+    engine::tween::Rotate(spinner.GetNode(), -360, 1.2f)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(engine::Tween::kForever);
+    loading.mrecFake = &placeholder;
+    return loading;
+}
+
+void AddBannerStrip(engine::Node& canvas, float height) {
+    AddRect(canvas, "BannerStrip", {{0, height / 2}, {1080, height}, kBottom}).Add<BannerAdsLoader>();
 }
 
 }  // namespace scenes

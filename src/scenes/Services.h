@@ -2,6 +2,7 @@
 
 #include "scenes/kit/Widgets.h"
 
+class MrecLoadingFake;
 class NativeAdsUI;
 
 namespace scenes {
@@ -14,5 +15,13 @@ void StartServices();
 /// A card that asks for one native ad when it first shows and lays it out, marked "Ad". For a screen
 /// that carries one, such as a shop list.
 NativeAdsUI& AddNativeAdPanel(engine::Node& parent, const Place& place);
+
+/// Where a popup asks for the rectangle ad, at the bottom of the screen: a placeholder of its size,
+/// for as long as no rectangle has loaded. `parent` spans the screen.
+MrecLoadingFake& AddMrecPlaceholder(engine::Node& parent);
+
+/// The strip at the bottom of a screen that the banner covers: the banner is wanted for as long as
+/// the strip is there.
+void AddBannerStrip(engine::Node& canvas, float height);
 
 }  // namespace scenes

@@ -2,19 +2,22 @@
 # A picture tour of the game: plays it through the playtest tool from an empty folder and takes a
 # picture of every screen, popup and ad, at each of the phone shapes that the layout must hold.
 #
-#   tools/tour/tour.sh OUT_DIR [PLAYTEST] [SIZES]
+#   tools/tour/tour.sh OUT_DIR [PLAYTEST] [SIZES] [ADS]
 #
 # OUT_DIR receives one folder a size (1080x1920/, 1080x2340/, 1536x2048/) of numbered PNGs, and the
 # data folders the game wrote meanwhile. PLAYTEST is the playtest tool (build/release/playtest by
-# default); SIZES a space-separated list to narrow the tour. A step that can't be taken is reported
-# on standard error and the tour goes on, so that one broken screen doesn't hide the rest.
+# default); SIZES a space-separated list to narrow the tour; ADS "empty" makes ad loads fail from the
+# first command on, to see the screens as a player whom no ad reaches ("fill" by default). A step
+# that can't be taken is reported on standard error and the tour goes on, so that one broken screen
+# doesn't hide the rest.
 
 set -u
 
-out=${1:?"Usage: tour.sh OUT_DIR [PLAYTEST] [SIZES]"}
+out=${1:?"Usage: tour.sh OUT_DIR [PLAYTEST] [SIZES] [ADS]"}
 here=$(cd "$(dirname "$0")" && pwd)
 playtest=${2:-$here/../../build/release/playtest}
 sizes=${3:-"1080x1920 1080x2340 1536x2048"}
+ads=${4:-fill}
 # The sanitizer build reports the graphics driver's own allocations at exit; they aren't ours.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 
@@ -55,6 +58,7 @@ start() {
     local data=$1
     shift
     coproc game { exec "$playtest" --data-dir "$out/data-$size-$data" --size "$size" --seed 7 "$@" 2>/dev/null; }
+    say "ads $ads"
 }
 
 # --- the tour ------------------------------------------------------------------------------------

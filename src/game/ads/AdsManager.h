@@ -135,6 +135,7 @@ private:
     float _timeCloseAds = 0;  ///< Unscaled time at which the last full-screen ad closed.
     bool _isInterLoaded = false;
     bool _isMrecLoaded = false;
+    bool _isIntersFakeOpen = false;  ///< From the fake interstitial's start to its close.
 
     bool _isCanShowAOAWhenBackToGame = false;
     bool _isFullScreenAdShowing = false;

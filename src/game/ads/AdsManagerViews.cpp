@@ -189,8 +189,11 @@ engine::Vec2 AdsManager::GetMRecPixelSize() const {
 }
 
 void AdsManager::HideMRec() {
-    Mediation().Mrec().Hide(MrecAdUnitId());
     IsMrecShow = false;
+    // While it stands in for an interstitial the rectangle is the panel's, until its close: a screen
+    // that comes meanwhile asks for its banner, and would leave the panel empty.
+    if (_isIntersFakeOpen) return;
+    Mediation().Mrec().Hide(MrecAdUnitId());
 }
 
 // The fake interstitial: the rectangle over a panel, with the game stopped.
@@ -199,6 +202,7 @@ void AdsManager::ShowIntersFake() {
     if (!_isMrecLoaded) return;
     engine::Time::SetScale(0);
     _timeCloseAds = float(engine::Time::UnscaledNow());
+    _isIntersFakeOpen = true;
     StartRoutine(IE_ShowIntersFake());
 }
 
@@ -214,6 +218,7 @@ engine::Routine AdsManager::IE_ShowIntersFake() {
 
 void AdsManager::CloseIntersFake_OnClick() {
     engine::Time::SetScale(1);
+    _isIntersFakeOpen = false;
     HideMRec();
     if (_panelIntersFake) _panelIntersFake->SetActive(false);
     _timeCloseAds = float(engine::Time::UnscaledNow());

@@ -12,5 +12,6 @@ void BannerAdsLoader::OnDisable() {
 }
 
 void MrecLoadingFake::Update() {
-    if (mrecFake) mrecFake->SetActive(!AdsManager::Instance->IsMrecLoaded());
+    // Without the facade no rectangle is on its way, and none is waited for.
+    if (mrecFake) mrecFake->SetActive(AdsManager::Instance && !AdsManager::Instance->IsMrecLoaded());
 }

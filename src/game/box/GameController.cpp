@@ -42,7 +42,8 @@ void GameController::CollectCoint(int coin) {
 void GameController::UpdateLevel(int level) {
     if (level <= currentLevel) return;
     currentLevel = level;
-    SaveGame();
+    // The object that raised this is not yet in the box, nor is its pair gone.
+    SaveSoon();
 }
 
 void GameController::SaveProgress(int level) const {
@@ -57,6 +58,15 @@ void GameController::SaveGame() {
     if (Spawner::Instance) Spawner::Instance->SaveGame();
 }
 
+void GameController::SaveSoon() {
+    if (!_saveSoon.IsRunning()) _saveSoon = StartRoutine(SaveAtFrameEnd());
+}
+
+engine::Routine GameController::SaveAtFrameEnd() {
+    co_await engine::EndOfFrame();
+    SaveGame();
+}
+
 void GameController::ContinueLevel() {
     canContinue = false;
     SaveGame();
@@ -64,7 +74,7 @@ void GameController::ContinueLevel() {
 
 void GameController::Discard() {
     if (GameManager::Instance) GameManager::Instance->NewGame();
-    SavedBox::Delete();
+    SavedBox::Discard();
 }
 
 void GameController::NewGame() {

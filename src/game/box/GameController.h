@@ -25,7 +25,11 @@ public:
     void CollectCoint(int coin);
 
     void LoadGame();
+    /// The record's fields of the game in progress and the box, now.
     void SaveGame();
+    /// Saves the game at the end of this frame, once the frame's merges and removals are done, so
+    /// that what a merge, a blast or a booster pays is saved with the box that it leaves behind.
+    void SaveSoon();
     void ContinueLevel();
     void OnBackHome();
     void ResetLevel();
@@ -39,6 +43,8 @@ private:
     /// The record's fields of the game in progress, from those here.
     void SaveProgress(int level) const;
     static void Discard();
+    engine::Routine SaveAtFrameEnd();
 
     bool _thrownAway = false;
+    engine::RoutineHandle _saveSoon;
 };

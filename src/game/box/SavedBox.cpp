@@ -2,12 +2,16 @@
 
 #include <cmath>
 
+#include "engine/core/Content.h"
 #include "engine/core/Log.h"
+#include "game/box/objects/ObjectData.h"
+#include "game/player/GameManager.h"
 #include "platform/Platform.h"
 
 namespace {
 
 constexpr char kSaveKey[] = "InGameData";
+constexpr char kHeldKey[] = "HeldBooster";
 
 }  // namespace
 
@@ -49,4 +53,36 @@ void SavedBox::Save(const std::vector<ItemData>& items) {
 
 void SavedBox::Delete() {
     platform::Store().Delete(kSaveKey);
+}
+
+std::string SavedBox::LoadHeld() {
+    return platform::Store().Load<std::string>(kHeldKey);
+}
+
+void SavedBox::SaveHeld(const std::string& ID) {
+    platform::Store().Save(kHeldKey, ID);
+}
+
+void SavedBox::ForgetHeld() {
+    platform::Store().Delete(kHeldKey);
+}
+
+void SavedBox::ReturnHeld() {
+    const std::string held = LoadHeld();
+    if (held.empty()) return;
+    ForgetHeld();
+    const ObjectCatalog& catalog = engine::Content<ObjectCatalog>();
+    if (!GameManager::Instance) return;
+    if (held == catalog.bomb.ID) {
+        GameManager::Instance->AddBomb(1);
+    } else if (held == catalog.rainbow.ID) {
+        GameManager::Instance->AddRainbow(1);
+    } else {
+        engine::Log::Warning("A held booster {} is unknown; nothing goes back to the stock", held);
+    }
+}
+
+void SavedBox::Discard() {
+    ReturnHeld();
+    Delete();
 }

@@ -9,6 +9,7 @@
 #include "game/box/GameController.h"
 #include "game/box/InputController.h"
 #include "game/box/SavedBox.h"
+#include "game/box/boosters/HelperManager.h"
 #include "game/box/display/TargetDisplay.h"
 #include "game/box/objects/Colorfull.h"
 #include "game/box/objects/DropBomb.h"
@@ -17,7 +18,7 @@
 void Spawner::Start() {
     _currentThemeData = &ObjectCatalog::SelectedTheme();
     PickNext();
-    SpawnNewObject();
+    if (!HoldSavedBooster()) SpawnNewObject();
     Listen(GameController::OnGameOver, &Spawner::OnGameOver);
     Listen(GameController::OnRevive, &Spawner::OnRevive);
     Listen(GameController::OnUnlockLevel, &Spawner::UnlockLevel);
@@ -81,10 +82,19 @@ void Spawner::DisplayNextObject() const {
 
 void Spawner::OnDrop() {
     if (!_currentDrop) return;
+    const bool booster = IsUsingItem();
     _currentDrop->GetNode().SetParent(&GetNode());
     _currentDrop = nullptr;
-    if (++dropCounter >= reviveDropCount) SaveGame();
+    ++dropCounter;
+    // A booster leaves the hand for the box in one frame, in the save as on the screen.
+    if (booster) SavedBox::ForgetHeld();
+    if (booster || dropCounter >= reviveDropCount) SaveWholeGame();
     Invoke(&Spawner::SpawnNewObject, _spawnTime);
+}
+
+void Spawner::SaveWholeGame() const {
+    if (GameController::Instance) return GameController::Instance->SaveGame();
+    SaveGame();
 }
 
 void Spawner::SetSpawnPos(engine::Vec2 worldPos) {
@@ -101,8 +111,9 @@ void Spawner::SaveGame() const {
     if (GameController::Instance && GameController::Instance->IsThrownAway()) return;
     std::vector<ItemData> items;
     for (const auto& object : GetObjects()) {
-        if (!object->data) continue;
-        items.push_back({object->data->ID, object->data->level, object->GetNode().Position()});
+        const ObjectData* saved = object->SavedData();
+        if (!saved) continue;
+        items.push_back({saved->ID, saved->level, object->GetNode().Position()});
     }
     SavedBox::Save(items);
 }
@@ -156,20 +167,44 @@ bool Spawner::IsUsingItem() const {
            (_currentDrop->GetNode().Get<::DropBomb>() || _currentDrop->GetNode().Get<Colorfull>());
 }
 
-void Spawner::HoldBooster(const engine::Template<DropObject>& prefab) {
+void Spawner::HoldBooster(const engine::Template<DropObject>& prefab, const std::string& ID) {
     if (_isGameover || !prefab) return;
     // The held object is given up: nothing comes back for it.
     if (_currentDrop) _currentDrop->GetNode().Destroy();
     _currentDrop = nullptr;
     Hold(prefab, nullptr);
+    // Saved in the frame that spent its stock, so that a quit or a kill keeps it in the hand.
+    if (!GameController::Instance || !GameController::Instance->IsThrownAway()) SavedBox::SaveHeld(ID);
+}
+
+bool Spawner::HoldSavedBooster() {
+    const std::string held = SavedBox::LoadHeld();
+    if (held.empty()) return false;
+    const ObjectCatalog& catalog = engine::Content<ObjectCatalog>();
+    const engine::Template<DropObject>* prefab = held == catalog.bomb.ID      ? &_bomb
+                                                 : held == catalog.rainbow.ID ? &_colorfullObj
+                                                                              : nullptr;
+    if (!prefab || !*prefab) {
+        engine::Log::Warning("The held booster {} can't be brought back; its stock is", held);
+        ReturnHeldBooster();
+        return false;
+    }
+    Hold(*prefab, nullptr);
+    DisplayNextObject();
+    return true;
+}
+
+void Spawner::ReturnHeldBooster() const {
+    SavedBox::ReturnHeld();
+    if (HelperManager::Instance) HelperManager::Instance->ShowStocks();
 }
 
 void Spawner::DropBomb() {
-    HoldBooster(_bomb);
+    HoldBooster(_bomb, engine::Content<ObjectCatalog>().bomb.ID);
 }
 
 void Spawner::DropColorfullObj() {
-    HoldBooster(_colorfullObj);
+    HoldBooster(_colorfullObj, engine::Content<ObjectCatalog>().rainbow.ID);
 }
 
 void Spawner::DestroyRandom(int count) {
@@ -214,6 +249,8 @@ void Spawner::ResetGame() {
 engine::Routine Spawner::ResetBoard() {
     SetInput(false);
     co_await engine::Seconds(1);
+    // The reset hands a plain object: a booster in the hand goes back to the stock in this frame.
+    if (IsUsingItem()) ReturnHeldBooster();
     SpawnLevel(1);
     _currentLevel = 1;
     // Merges may go on while the box empties, so it is walked again until nothing is left.

@@ -74,7 +74,12 @@ private:
     void Start() override;
 
     void Hold(const engine::Template<DropObject>& prefab, const ObjectData* data);
-    void HoldBooster(const engine::Template<DropObject>& prefab);
+    void HoldBooster(const engine::Template<DropObject>& prefab, const std::string& ID);
+    /// Holds the booster that the saved game held. False if it held none.
+    bool HoldSavedBooster();
+    void ReturnHeldBooster() const;
+    /// The record's game in progress with the box.
+    void SaveWholeGame() const;
     void PickNext();
     DropObject& Restore(const engine::Template<DropObject>& prefab, const ObjectData* data,
                         engine::Vec2 position);

@@ -3,10 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Picture.h"
+#include "game/box/SavedBox.h"
 #include "game/foundation/SceneNames.h"
 #include "game/foundation/sound/BackgroundMusic.h"
 #include "game/home/ranking/DataContainer.h"
 #include "game/home/shop/ShopController.h"
+#include "game/home/wheel/OwedPrize.h"
 #include "game/player/GameManager.h"
 #include "game/popups/RateManager.h"
 #include "game/services/EventTracking.h"
@@ -26,6 +28,7 @@ bool HomeController::HasSaveData() {
 void HomeController::Awake() {
     Singleton::Awake();
     if (Instance != this) return;
+    OwedPrize::PayLeftOver();  // a wheel's prize that the last run ended before taking
     const bool saved = HasSaveData();
     if (newGameBtn) {
         newGameBtn->Show(!saved);
@@ -55,7 +58,7 @@ void HomeController::ShowLastPicture() {
 }
 
 void HomeController::NewGame() {
-    platform::Store().Delete(kSavedBox);
+    SavedBox::Discard();
     if (GameManager::Instance) GameManager::Instance->NewGame();
     if (DataContainer::Instance) DataContainer::Instance->isPlayed = true;
     if (GameManager::Instance) GameManager::Instance->ShowInterAds();

@@ -13,19 +13,15 @@ void UnlockMaxPopup::Start() {
     Sfx::Play("sfx_ui_open_popup");
 }
 
+void UnlockMaxPopup::Awake() {
+    _paid = true;
+    if (GameManager::Instance) GameManager::Instance->AddCoin(count);
+}
+
 void UnlockMaxPopup::ClosePopup() {
-    if (_paid) return;
-    Pay();
+    if (_closed) return;
+    _closed = true;
     if (popup) popup->Close();
     // The spawner owns the reset, so it goes on after this popup is gone.
     if (Spawner::Instance) Spawner::Instance->StartRoutine(Spawner::Instance->ResetBoard());
-}
-
-void UnlockMaxPopup::OnDestroy() {
-    if (!_paid) Pay();
-}
-
-void UnlockMaxPopup::Pay() {
-    _paid = true;
-    if (GameManager::Instance) GameManager::Instance->AddCoin(count);
 }

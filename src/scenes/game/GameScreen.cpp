@@ -1,3 +1,4 @@
+#include "scenes/Services.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Widgets.h"
@@ -28,6 +29,7 @@ GameScreen AddGameScreen(engine::Node& scene) {
         .SetSizeDelta({0, GameScreen::kBoosterRow})
         .SetAnchoredPosition({0, GameScreen::kBannerStrip + GameScreen::kLevelStrip});
 
+    AddBannerStrip(canvas, GameScreen::kBannerStrip);
     return {canvas, topBar, boosterRow, levelStrip};
 }
 

@@ -2,6 +2,7 @@
 #include "game/home/flags/FlagPopup.h"
 #include "game/player/GameManager.h"
 #include "scenes/Scenes.h"
+#include "scenes/Services.h"
 #include "scenes/debug/DebugTools.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/home/HomeScreen.h"
@@ -38,6 +39,7 @@ void BuildHomeScene(engine::Node& scene) {
     flags.GetNode().SetAsLastSibling();  // it opens over the leaderboard
     NewGamePopup& newGame = AddNewGamePopup(home);
     AddHomeMain(home, shop, daily, wheel, ranking, newGame);
+    AddBannerStrip(home.canvas, HomeScreen::kBannerStrip);
 
     // The settings, with the privacy note on a canvas above them, and the rating panel above all.
     PrivacyPopup& privacy =

@@ -2,6 +2,7 @@
 #include "game/foundation/SceneNames.h"
 #include "game/ingame/SettingPopupIngame.h"
 #include "game/popups/PrivacyPopup.h"
+#include "scenes/Services.h"
 #include "scenes/ingame/IngameViews.h"
 #include "scenes/kit/Popups.h"
 #include "scenes/popups/PrivacyPopupView.h"
@@ -62,6 +63,7 @@ engine::Popup& BuildPause(engine::Node& root, const engine::Ref<PrivacyPopup>& p
               ACTION(pause, SettingPopupIngame, ReturnHome), "icons/home");
     buttons.SetActive(false);  // the pause popup's own set-up shows them
     pause.buttonHolder = buttons;
+    AddMrecPlaceholder(root);
     return popup;
 }
 
@@ -72,6 +74,7 @@ engine::Popup& BuildSettings(engine::Node& root, const engine::Ref<PrivacyPopup>
     // Without the way to the privacy note the panel ends below the switches.
     const Panel panel = DressPopup(popup, "Settings", {{0, 200}, {900, privacy ? 880.f : 740.f}});
     DressSettings(settings, panel, privacy);
+    AddMrecPlaceholder(root);
     return popup;
 }
 

@@ -3,6 +3,7 @@
 #include "game/foundation/fitting/IconResize.h"
 #include "game/ingame/TargetCircle.h"
 #include "game/ingame/TargetCircleItem.h"
+#include "scenes/Services.h"
 #include "scenes/ingame/IngameViews.h"
 #include "scenes/kit/Popups.h"
 
@@ -62,6 +63,7 @@ engine::Popup& BuildTargetCircle(engine::Node& root) {
     targetIcon.image = target;
     circle.targetIcon = targetIcon;
     AddCloseButton(panel.node, ACTION(circle, TargetCircle, ClosePopup));
+    AddMrecPlaceholder(root);
     return popup;
 }
 

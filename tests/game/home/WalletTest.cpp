@@ -15,7 +15,7 @@ struct Payment {
     int poolSize;
 };
 
-TEST_F(Wallet, EveryRewardIsPaidWholeByItsFlyingCoins) {
+TEST_F(Wallet, EveryRewardIsPaidAtOnceAndCountedUpByItsFlyingCoins) {
     const Payment payments[] = {{10, 100, 20}, {10, 105, 20}, {10, 210, 20},
                                 {10, 7, 20},   {5, 50, 20},   {10, 100, 6}};
     StartHome();
@@ -25,8 +25,9 @@ TEST_F(Wallet, EveryRewardIsPaidWholeByItsFlyingCoins) {
         while (int(wallet.coinsQueue.size()) > payment.poolSize) wallet.coinsQueue.pop_back();
         const int before = Coins();
         wallet.AddCoins(From(), payment.flying, payment.coins, {});
+        EXPECT_EQ(Coins(), before + payment.coins) << "the record holds the reward in the frame it is given";
         game->Wait(0.5);
-        EXPECT_LT(Coins(), before + payment.coins);  // nothing lands at once
+        EXPECT_LT(std::stoi(wallet.coinText->GetText()), Coins()) << "no coin has landed yet";
         game->Wait(2.5);
         EXPECT_EQ(Coins(), before + payment.coins);
         EXPECT_EQ(wallet.coinText->GetText(), std::to_string(Coins()));

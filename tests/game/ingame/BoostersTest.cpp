@@ -91,4 +91,32 @@ TEST_F(Boosters, TheDraggedBombTakesTheLandedObjectsAroundItAndNothingFarther) {
     EXPECT_EQ(bomb.GetNode().LocalScale(), engine::Vec2(1)) << "the icon grows back";
 }
 
+TEST_F(Boosters, ABoosterInTheHandIsKeptOverAQuitAndGivenBackWhenTheHandLetsItGoUnused) {
+    ASSERT_TRUE(WaitFor("HelperManager.GetColorfullObj"));
+    game->Tap("HelperManager.GetColorfullObj");
+    ASSERT_TRUE(Holds("Rainbow"));
+    const int rainbows = Player().colorfullObjCount;
+
+    // Quit and come back to the game: the rainbow is still in the hand, and the stock no fuller.
+    Quit();
+    StartAt("Game");
+    game->Wait(1);
+    EXPECT_TRUE(Holds("Rainbow"));
+    EXPECT_EQ(Player().colorfullObjCount, rainbows);
+
+    // The reset after the top merge hands a plain object, and the rainbow goes back to the stock.
+    TheSpawner().ResetGame();
+    game->Wait(3);
+    EXPECT_FALSE(Holds("Rainbow"));
+    EXPECT_EQ(Player().colorfullObjCount, rainbows + 1);
+    EXPECT_EQ(GameTool::LoadUserData().colorfullObjCount, rainbows + 1);
+
+    // So does a game thrown away with a bomb in the hand.
+    game->Tap("HelperManager.GetBomb");
+    ASSERT_TRUE(Holds("Bomb"));
+    const int bombs = Player().bombCount;
+    Game().NewGame();
+    EXPECT_EQ(GameTool::LoadUserData().bombCount, bombs + 1);
+}
+
 }  // namespace

@@ -43,6 +43,10 @@ const HelperManager::Booster HelperManager::kDice{
     &EventTracking::Onclick_game_item_detroy};
 
 void HelperManager::Start() {
+    ShowStocks();
+}
+
+void HelperManager::ShowStocks() {
     ShowStock(kBomb);
     ShowStock(kRainbow);
     ShowStock(kDice);

@@ -16,6 +16,9 @@ public:
     void GetColorfullObj();
     void GetRandomDestroy();
 
+    /// Shows the stock of all three again, after a change that came another way.
+    void ShowStocks();
+
     // Each adds to the stock and then uses one.
     void AddBomb(int count);
     void AddEgg(int count);

@@ -7,6 +7,8 @@
 class Colorfull : public BoosterObject {
 public:
     void OnCollisionEnter(engine::Node& other) override;
+    /// A rainbow in mid-slide wears its partner's data and is still saved as the rainbow.
+    const ObjectData* SavedData() const override { return _preset && IsMerging() ? _preset : data; }
 
 private:
     void CancelMerge() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/box/GameController.h"
 #include "game/foundation/sound/SoundFXManager.h"
 
 std::vector<engine::Ref<DropObject>> LandedObjectsAround(engine::Vec2 center, float radius,
@@ -27,6 +28,8 @@ void DropBomb::OnCollisionEnter(engine::Node& other) {
     for (const auto& object : LandedObjectsAround(GetNode().Position(), radius, objectLayer, this)) {
         if (object) object->GetNode().Destroy();
     }
+    // The box without the blast's objects is saved in this frame.
+    if (GameController::Instance) GameController::Instance->SaveSoon();
     Sfx::Play("sfx_item_bomb");
     Sfx::Vibrate(VibrateMode::Medium);
     PlayEffect(exploisonFx, GetNode().Position());

@@ -13,9 +13,13 @@
 
 namespace {
 
+/// What an object pays is saved with the box that it leaves, at the end of the frame.
 void Pay(int points, int coins) {
     GameController::OnGetPoint.Raise(points);
-    if (GameController::Instance) GameController::Instance->CollectCoint(coins);
+    if (GameController::Instance) {
+        GameController::Instance->CollectCoint(coins);
+        GameController::Instance->SaveSoon();
+    }
 }
 
 }  // namespace
@@ -151,11 +155,10 @@ void DropObject::Slide(DropObject& mover, DropObject& stayer, DropObject& merger
 
 void DropObject::OnMerge(DropObject& mergeObj) {
     const int level = data->level;
-    GameController::OnGetPoint.Raise(2 * data->point);
+    Pay(2 * data->point, 2 * level);
     GameController::OnMerge.Raise();
     Sfx::Play("sfx_spawn");
     Sfx::Vibrate(VibrateMode::Light);
-    if (GameController::Instance) GameController::Instance->CollectCoint(2 * level);
     PlayMergeEffect();
 
     const ObjectData* next = data->nextData;

@@ -54,6 +54,8 @@ public:
     void OnCollid(float delay);
     /// Whether it is sliding into a merge with a partner that is still there.
     bool IsMerging() const { return bool(_partner); }
+    /// What the saved box records it as.
+    virtual const ObjectData* SavedData() const { return data; }
 
     void OnCollisionEnter(engine::Node& other) override;
 

@@ -17,29 +17,27 @@ void CoinAnim::Awake() {
     UpdateCoin();
 }
 
-void CoinAnim::OnDestroy() {
-    SettleAll();
-}
-
-void CoinAnim::OnApplicationPause(bool paused) {
-    if (paused) SettleAll();
-}
-
 void CoinAnim::Pay(engine::Vec2 from, int flyingCoins, int coins) {
     if (Instance) return Instance->AddCoins(from, flyingCoins, coins, {});
     if (GameManager::Instance && coins > 0) GameManager::Instance->AddCoin(coins);
 }
 
-void CoinAnim::PayInto(const std::shared_ptr<Payment>& payment, long long coins) {
-    coins = std::min(coins, payment->unpaid);
-    if (coins <= 0 || !GameManager::Instance) return;
-    payment->unpaid -= coins;
-    GameManager::Instance->AddCoin(int(coins));
+void CoinAnim::Show(const std::shared_ptr<Payment>& payment, long long coins) {
+    payment->unshown -= std::clamp(coins, 0LL, payment->unshown);
+    if (payment->unshown == 0) std::erase(_inFlight, payment);
+    UpdateCoin();
 }
 
 void CoinAnim::SettleAll() {
-    for (auto& payment : _inFlight) PayInto(payment, payment->unpaid);
     _inFlight.clear();
+    UpdateCoin();
+}
+
+long long CoinAnim::ShownCoins() const {
+    if (!GameManager::Instance) return 0;
+    long long flying = 0;
+    for (const auto& payment : _inFlight) flying += payment->unshown;
+    return std::max(0LL, GameManager::Instance->userData.currentCoin - flying);
 }
 
 void CoinAnim::PrepareCoins() {
@@ -61,7 +59,7 @@ void CoinAnim::UpdateCoin() {
     engine::Node& node = coinText->GetNode();
     node.SetLocalScale(textScale);
     engine::tween::Scale(node, 1, duration);
-    coinText->SetText(std::to_string(GameManager::Instance->userData.currentCoin));
+    coinText->SetText(std::to_string(ShownCoins()));
 }
 
 void CoinAnim::ShowAdsCoinPopup() {
@@ -84,8 +82,17 @@ void CoinAnim::AddCoinNoAnim(int coin) {
 void CoinAnim::AddCoins(engine::Vec2 collectedCoinPosition, int amount, double addCoin,
                         engine::Callback<> onComplete) {
     auto payment = std::make_shared<Payment>();
-    payment->unpaid = std::max<long long>(0, std::llround(addCoin));
-    _inFlight.push_back(payment);
+    const long long coins = std::clamp<long long>(std::llround(addCoin), 0, INT32_MAX);
+    if (GameManager::Instance && coins > 0) {
+        const int before = GameManager::Instance->userData.currentCoin;
+        // The text lags only by what was really paid: a full wallet refuses the rest.
+        payment->unshown = coins;
+        _inFlight.push_back(payment);
+        GameManager::Instance->AddCoin(int(coins));
+        payment->unshown = GameManager::Instance->userData.currentCoin - before;
+        if (payment->unshown <= 0) std::erase(_inFlight, payment);
+        UpdateCoin();
+    }
     StartRoutine(Animate(collectedCoinPosition, amount, payment, addCoin, std::move(onComplete)));
 }
 
@@ -136,9 +143,7 @@ engine::Routine CoinAnim::Anim(std::vector<engine::Ref<engine::Node>> coins, std
         co_await engine::Seconds(0.5 * s / std::max(1, n));
     }
     co_await engine::Seconds(0.2 * s);
-    PayInto(payment, std::max<long long>(0, total - (long long)share * flown));
-    if (payment->unpaid == 0) std::erase(_inFlight, payment);
-    UpdateCoin();
+    Show(payment, std::max<long long>(0, total - (long long)share * flown));
     UpdateAddText(int(std::min<long long>(total, INT32_MAX)));
     onComplete();
 }
@@ -150,7 +155,5 @@ void CoinAnim::Land(const engine::Ref<engine::Node>& coin, const std::shared_ptr
         if (coinHolder) coin->SetParent(&*coinHolder, true);
         coinsQueue.push_back(coin);
     }
-    PayInto(payment, share);
-    UpdateCoin();
-    if (payment->unpaid == 0) std::erase(_inFlight, payment);
+    Show(payment, share);
 }

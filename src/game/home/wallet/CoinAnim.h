@@ -12,9 +12,9 @@
 #include "game/foundation/Singleton.h"
 
 /// The coin wallet of the home screen: the player's coins, which pulse when they change, and the
-/// burst of coins that pays a reward into it. Each coin that lands pays its share; a last step pays
-/// what the shares leave over. Whatever is still in flight when the app pauses, the game quits or the
-/// scene ends is paid at once, so a reward is paid exactly once. The coins are pooled.
+/// burst of coins that brings a reward into it. The reward is paid into the record at once, in the
+/// frame that grants it, so that a kill can never lose it; the wallet's text then counts it up as
+/// each coin lands its share, and a last step shows what the shares leave over. The coins are pooled.
 class CoinAnim : public Velmora::Singleton<CoinAnim> {
 public:
     engine::Callback<> OnAnimationComplete;  ///< Not used: each payment carries its own.
@@ -34,7 +34,7 @@ public:
     float duration = 0.25f;
     int lastCoin = 0;
 
-    /// Pays `addCoin` with `amount` coins flying from a world position. Returns at once.
+    /// Pays `addCoin` now, and shows it with `amount` coins flying from a world position. Returns at once.
     void AddCoins(engine::Vec2 collectedCoinPosition, int amount, double addCoin,
                   engine::Callback<> onComplete);
     /// Pays at once and shows the "+".
@@ -48,12 +48,14 @@ public:
     /// Through the wallet if there is one, else straight into the record.
     static void Pay(engine::Vec2 from, int flyingCoins, int coins);
 
-    /// What is left to pay of one reward.
+    /// What the wallet's text has yet to show of one reward, which the record holds already.
     struct Payment {
-        long long unpaid = 0;
+        long long unshown = 0;
     };
-    /// Pays every reward in flight at once; the coins still flying then pay nothing.
+    /// Shows every reward in flight at once; the coins still flying then add nothing to the text.
     void SettleAll();
+    /// The coins that the text shows: the record's, less what is still flying.
+    long long ShownCoins() const;
 
     engine::Routine Animate(engine::Vec2 collectedCoinPosition, int amount, std::shared_ptr<Payment> payment,
                             double addCoin, engine::Callback<> onComplete);
@@ -62,10 +64,8 @@ public:
 
 private:
     void Awake() override;
-    void OnDestroy() override;
-    void OnApplicationPause(bool paused) override;
     void Land(const engine::Ref<engine::Node>& coin, const std::shared_ptr<Payment>& payment, int share);
-    static void PayInto(const std::shared_ptr<Payment>& payment, long long coins);
+    void Show(const std::shared_ptr<Payment>& payment, long long coins);
 
     std::vector<std::shared_ptr<Payment>> _inFlight;
     engine::RandomStream _scatter;  ///< Decoration draws apart from the game's stream.

@@ -46,7 +46,7 @@ void DailySpin::DoDailySpin() {
     isSpinning = true;
     randomTime = engine::Random::Range(3, 7);
     itemNumber = GetRandomItemIndex();
-    if (prize[itemNumber]) prize[itemNumber]->owed = true;  // from now on the prize is the player's
+    if (prize[itemNumber]) prize[itemNumber]->Owe();
     const float time = minTime + 5.f * randomTime;
     const float maxAngle = anglePerItem * itemNumber + 360.f * randomTime;
     StartRoutine(SpinTheWheel(time, maxAngle));

@@ -1,8 +1,8 @@
 #include "game/home/wheel/SpinDailyItem.h"
 
 #include "game/home/wallet/CoinAnim.h"
+#include "game/home/wheel/OwedPrize.h"
 #include "game/home/wheel/SpinRewardPopup.h"
-#include "game/player/GameManager.h"
 
 namespace {
 
@@ -18,23 +18,15 @@ void SpinDailyItem::Awake() {
 void SpinDailyItem::OnDestroy() {
     // The scene ends, or the game quits, before the prize was taken: pay it plainly, straight into
     // the record, since the wallet goes with the scene.
-    if (!owed || !GameManager::Instance) return;
+    if (!owed) return;
     owed = false;
-    GameManager& manager = *GameManager::Instance;
-    switch (type) {
-        case Type::COIN:
-            manager.AddCoin(count);
-            break;
-        case Type::BOMB:
-            manager.AddBomb(count);
-            break;
-        case Type::RAINBOW:
-            manager.AddRainbow(count);
-            break;
-        case Type::DICE:
-            manager.AddDice(count);
-            break;
-    }
+    OwedPrize::Delete();
+    OwedPrize::Grant(type, count);
+}
+
+void SpinDailyItem::Owe() {
+    owed = true;
+    OwedPrize::Save(type, count);
 }
 
 void SpinDailyItem::Initialize() {
@@ -60,20 +52,7 @@ void SpinDailyItem::ClaimX2() {
 void SpinDailyItem::Pay(int times) {
     if (!owed) return;  // paid already
     owed = false;
+    OwedPrize::Delete();
     if (type == Type::COIN) return CoinAnim::Pay(GetNode().Position(), kFlyingCoins, count * times);
-    if (!GameManager::Instance) return;
-    GameManager& manager = *GameManager::Instance;
-    switch (type) {
-        case Type::BOMB:
-            manager.AddBomb(count * times);
-            break;
-        case Type::RAINBOW:
-            manager.AddRainbow(count * times);
-            break;
-        case Type::DICE:
-            manager.AddDice(count * times);
-            break;
-        case Type::COIN:
-            break;
-    }
+    OwedPrize::Grant(type, count * times);
 }

@@ -6,8 +6,8 @@
 
 class SpinRewardPopup;
 
-/// One slot of the prize wheel and its prize. A prize that was spun for is owed until it is claimed;
-/// one still owed when the scene ends is paid then.
+/// One slot of the prize wheel and its prize. A prize that was spun for is owed, in the save store too,
+/// until it is claimed; one still owed when the scene ends is paid then.
 class SpinDailyItem : public engine::Component {
 public:
     using Type = WheelData::Type;
@@ -23,6 +23,8 @@ public:
     bool owed = false;  ///< Won and not yet paid.
 
     virtual void Initialize();
+    /// The wheel has picked this slot: the prize is the player's from this frame on.
+    void Owe();
     /// The wheel has stopped here.
     virtual void OnCollect();
     void DelayReward();

@@ -1,0 +1,56 @@
+#include "game/home/wheel/OwedPrize.h"
+
+#include "engine/core/Log.h"
+#include "game/player/GameManager.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr char kOwedKey[] = "SpinPrizeOwed";
+
+}  // namespace
+
+void OwedPrize::Save(WheelData::Type type, int count) {
+    platform::Record prize;
+    prize.Write("type", int(type));
+    prize.Write("count", count);
+    platform::Store().Save(kOwedKey, prize);
+}
+
+void OwedPrize::Delete() {
+    platform::Store().Delete(kOwedKey);
+}
+
+void OwedPrize::Grant(WheelData::Type type, int count) {
+    if (!GameManager::Instance) return;
+    GameManager& manager = *GameManager::Instance;
+    switch (type) {
+        case WheelData::Type::COIN:
+            manager.AddCoin(count);
+            break;
+        case WheelData::Type::BOMB:
+            manager.AddBomb(count);
+            break;
+        case WheelData::Type::RAINBOW:
+            manager.AddRainbow(count);
+            break;
+        case WheelData::Type::DICE:
+            manager.AddDice(count);
+            break;
+    }
+}
+
+void OwedPrize::PayLeftOver() {
+    platform::SaveStore& store = platform::Store();
+    if (!store.HasKey(kOwedKey) || !GameManager::Instance) return;
+    const auto prize = store.Load<platform::Record>(kOwedKey);
+    int type = -1, count = 0;
+    if (prize.Read("type", type) && prize.Read("count", count) && type >= int(WheelData::Type::COIN) &&
+        type <= int(WheelData::Type::DICE) && count > 0) {
+        engine::Log::Info("The wheel's prize of the last run is paid now");
+        Grant(WheelData::Type(type), count);
+    } else {
+        engine::Log::Warning("The wheel's owed prize can't be read; it is dropped");
+    }
+    Delete();
+}
