@@ -41,9 +41,9 @@ DailyRewardPopup& AddRewardPopup(HomeScreen& home) {
     popup.day7Icon = AddIcon(panel.node, "icons/dice", {{0, 150}, engine::Vec2(260)}).GetNode();
     popup.valueText = AddLabel(panel.node, "", {{0, -70}, {640, 100}}, Ink(kTitleText));
     AddButton(panel.node, Tone::Blue, "Claim", {{-190, 110}, {340, 150}, kBottom},
-              ACTION(popup, DailyRewardPopup, Skip));
+              Quiet(ACTION(popup, DailyRewardPopup, Skip)));
     AddButton(panel.node, Tone::Amber, "x2", {{190, 110}, {340, 150}, kBottom},
-              ACTION(popup, DailyRewardPopup, ClaimX2), "icons/ad");
+              Quiet(ACTION(popup, DailyRewardPopup, ClaimX2)), "icons/ad");
     return popup;
 }
 

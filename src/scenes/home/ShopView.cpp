@@ -27,7 +27,7 @@ ShopObjectItem& BuildObjectRow(engine::Node& root) {
     Put(root, {{0, 0}, {kRowWidth, 300}});
     auto& item = root.Add<ShopObjectItem>();
     engine::Image& card = AddImage(root, "ui/card", {{0, 0}, {kRowWidth, 300}});
-    MakeButton(card.GetNode(), ACTION(item, ShopObjectItem, OnClick));
+    MakeButton(card.GetNode(), Quiet(ACTION(item, ShopObjectItem, OnClick)));
 
     AddImage(card.GetNode(), "ui/circle", {{-kRowWidth / 2 + 160, 0}, engine::Vec2(230)}).color =
         kBlue.WithAlpha(0.18f);
@@ -115,11 +115,11 @@ ShopIAPItem& BuildPackRow(engine::Node& root) {
 
     const engine::Vec2 at{kRowWidth / 2 - 150, 0};
     StyledButton price =
-        AddButton(root, Tone::Green, "", {at, kPriceButton}, ACTION(item, ShopIAPItem, OnClick));
+        AddButton(root, Tone::Green, "", {at, kPriceButton}, Quiet(ACTION(item, ShopIAPItem, OnClick)));
     item.priceBtn = price.node;
     item.priceText = price.label;
     engine::Node& ads = AddRect(root, "AdPack", {at, {kPriceButton.x, 190}});
-    AddButton(ads, Tone::Amber, "Free", {{0, 22}, kPriceButton}, ACTION(item, ShopIAPItem, OnClick),
+    AddButton(ads, Tone::Amber, "Free", {{0, 22}, kPriceButton}, Quiet(ACTION(item, ShopIAPItem, OnClick)),
               "icons/ad");
     item.todayText = AddLabel(ads, "", {{0, -72}, {kPriceButton.x + 40, 46}}, Ink(kSmallestText));
     item.adsBtn = ads;
@@ -145,11 +145,11 @@ ShopHelperItem& BuildBoosterRow(engine::Node& root) {
 
     // Laid out for a price of four digits; the row writes its own.
     StyledButton price = AddButton(root, Tone::Amber, "0000", {{120, 0}, {260, 130}},
-                                   ACTION(item, ShopHelperItem, OnBuyWithCoin), "icons/coin");
+                                   Quiet(ACTION(item, ShopHelperItem, OnBuyWithCoin)), "icons/coin");
     item.priceBtn = price.node;
     item.priceText = price.label;
     item.adsBtn = AddRoundButton(root, Tone::Amber, "icons/ad", {{kRowWidth / 2 - 90, 0}, engine::Vec2(140)},
-                                 ACTION(item, ShopHelperItem, OnBuyWithAds))
+                                 Quiet(ACTION(item, ShopHelperItem, OnBuyWithAds)))
                       .node;
     return item;
 }
@@ -160,7 +160,7 @@ ShopBGThemeItem& BuildBackgroundCell(engine::Node& root) {
     Put(root, {{0, 0}, size});
     auto& item = root.Add<ShopBGThemeItem>();
     engine::Image& card = AddImage(root, "ui/card", {{0, 0}, size});
-    MakeButton(card.GetNode(), ACTION(item, ShopBGThemeItem, SellectTheme));
+    MakeButton(card.GetNode(), Quiet(ACTION(item, ShopBGThemeItem, SellectTheme)));
     AddLabel(card.GetNode(), "Tap to use", {{0, 72}, {300, 60}, kBottom}, Paragraph(kSmallText));
     item.sellectFrame = AddImage(card.GetNode(), "ui/card_selected", {{0, 0}, size}).GetNode();
     AddLabel(*item.sellectFrame, "In use", {{0, 72}, {300, 60}, kBottom}, Ink(kBodyText));
@@ -171,11 +171,11 @@ ShopBGThemeItem& BuildBackgroundCell(engine::Node& root) {
     check.Get<engine::Image>()->color = kGreen;
 
     StyledButton price = AddButton(card.GetNode(), Tone::Amber, "0000", {{0, 72}, {300, 120}, kBottom},
-                                   ACTION(item, ShopBGThemeItem, OnBuyWithCoin), "icons/coin");
+                                   Quiet(ACTION(item, ShopBGThemeItem, OnBuyWithCoin)), "icons/coin");
     item.priceBtn = price.node;
     item.priceText = price.label;
     item.adsBtn = AddButton(card.GetNode(), Tone::Amber, "Free", {{0, 72}, {300, 120}, kBottom},
-                            ACTION(item, ShopBGThemeItem, OnBuyWithAds), "icons/ad")
+                            Quiet(ACTION(item, ShopBGThemeItem, OnBuyWithAds)), "icons/ad")
                       .node;
     return item;
 }

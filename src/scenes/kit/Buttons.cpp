@@ -31,6 +31,11 @@ constexpr float kIconGap = 14;
 
 }  // namespace
 
+Action Quiet(Action action) {
+    action.clicks = false;
+    return action;
+}
+
 engine::Button& MakeButton(engine::Node& node, Action action) {
     auto& button = node.GetOrAdd<engine::Button>();
     if (auto* name = node.Get<engine::ControlName>()) {
@@ -38,7 +43,7 @@ engine::Button& MakeButton(engine::Node& node, Action action) {
     } else {
         node.Add<engine::ControlName>(action.name);
     }
-    button.onClick.Subscribe(&button, [] { Sfx::Play("sfx_ui_click"); });
+    if (action.clicks) button.onClick.Subscribe(&button, [] { Sfx::Play("sfx_ui_click"); });
     button.onClick.Subscribe(std::move(action.run));
     return button;
 }

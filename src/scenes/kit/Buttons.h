@@ -9,7 +9,12 @@ namespace scenes {
 struct Action {
     std::string name;
     engine::Callback<> run;
+    bool clicks = true;  ///< The button clicks when pressed; see `Quiet`.
 };
+
+/// For a control whose operation chooses its own sound (a purchase, a selection, a refusal) or
+/// none at all: the button adds no click of its own, so that one press makes one sound.
+Action Quiet(Action action);
 
 /// `ACTION(home, HomeController, NewGame)` calls that operation and is named "HomeController.NewGame".
 /// Further arguments are handed to the operation. The test library has a macro of this name too;

@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Layout.h"
 #include "game/foundation/fitting/ScaleScreenController.h"
+#include "game/foundation/sound/ScrollTicks.h"
 
 namespace scenes {
 
@@ -85,6 +86,7 @@ engine::ScrollView& AddScrollView(Node& parent, const Place& place) {
         .SetAnchoredPosition({0, 0});
     content.Add<engine::ContentSizeFitter>();
     scroll.content = rect;
+    view.Add<ScrollTicks>().content = rect;
     return scroll;
 }
 

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/WallClock.h"
 #include "game/home/HomeFixture.h"
 #include "game/home/wheel/DailySpinPopup.h"
@@ -38,8 +41,13 @@ TEST_F(Wheel, PaysThePrizeThatStandsUnderThePointer) {
         const auto before = Owned();
         if (spin > 0) platform::Store().Delete(DailySpinPopup::kLastSpinKey);  // free again
         The<DailySpinPopup>().CheckCanSpin();
+        engine::Engine::Use<engine::Audio>().TakePlayed();
         SpinAndStop();
         DailySpin& wheel = Spin();
+        // The pegs knock at the start and at each whole turn; the prize rings as it shows.
+        const auto played = engine::Engine::Use<engine::Audio>().TakePlayed();
+        EXPECT_GE(std::ranges::count(played, "sfx_spin_slot"), wheel.randomTime);
+        EXPECT_THAT(played, testing::Contains("sfx_reward_appear"));
         const int won = wheel.itemNumber;
         // At rest the wheel's angle is the slot's, so the slot stands at the top, under the pointer.
         EXPECT_NEAR(std::fmod(wheel.GetNode().LocalRotation(), 360.f), won * 45.f, 1e-3);

@@ -8,6 +8,7 @@
 #include "game/box/InputController.h"
 #include "game/box/Spawner.h"
 #include "game/foundation/fitting/IconResize.h"
+#include "game/foundation/sound/SoundFXManager.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void TargetDisplay::UpdateTarget(int level) {
         .SetEase(engine::Ease::InBack)
         .OnComplete(Bind([this, level] {
             if (changeFX) changeFX->Play();
+            Sfx::Play("sfx_ui_switch_target");
             Show(level);
             if (targetImage)
                 engine::tween::Scale(targetImage->GetNode(), 1, duration).SetEase(engine::Ease::OutBack);

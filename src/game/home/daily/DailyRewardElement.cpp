@@ -78,6 +78,8 @@ void DailyRewardElement::OnDoubleClaim() {
 
 void DailyRewardElement::Pay(int times) {
     Sfx::Play("sfx_ui_click");
+    // The seventh day fills the week's last cell: the week is complete.
+    if (currentData.type == RewardElementData::Type::DAY7) Sfx::Play("sfx_ui_finish_pic");
     // Claimed when the ad paid: the plain claim takes nothing more, the double its second half.
     if (std::exchange(_claimedForAd, false)) return Grant(times - 1);
     Claim(times);

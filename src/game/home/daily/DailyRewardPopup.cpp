@@ -1,5 +1,6 @@
 #include "game/home/daily/DailyRewardPopup.h"
 
+#include "game/foundation/sound/SoundFXManager.h"
 #include "game/home/daily/DailyRewardElement.h"
 #include "game/player/GameManager.h"
 
@@ -33,6 +34,7 @@ void DailyRewardPopup::GetReward(DailyRewardElement& item) {
             break;
     }
     OpenPopup();
+    Sfx::Play("sfx_reward_appear");
 }
 
 void DailyRewardPopup::OpenPopup() {

@@ -1,5 +1,6 @@
 #include "game/home/shop/ShopIAPRewardPopup.h"
 
+#include "game/foundation/sound/SoundFXManager.h"
 #include "game/home/shop/ShopSpecial.h"
 
 void ShopIAPRewardPopup::Awake() {
@@ -8,6 +9,8 @@ void ShopIAPRewardPopup::Awake() {
     if (chestItem) chestItem->SetActive(chests > 0);
     if (coinText) coinText->SetText(std::to_string(coins));
     if (chestText) chestText->SetText(std::to_string(chests));
+    // A pack with chests opens them before the player's eyes; coins alone simply appear.
+    Sfx::Play(chests > 0 ? "sfx_chest_open" : "sfx_reward_appear");
 }
 
 void ShopIAPRewardPopup::ClosePopup() {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/foundation/sound/SoundFXManager.h"
 
 void DailySpin::Awake() {
     isSpinning = false;
@@ -59,8 +60,17 @@ engine::Routine DailySpin::SpinTheWheel(float time, float maxAngle) {
     const engine::Ease curve = animationCurves.empty()
                                    ? engine::Ease::OutQuad
                                    : animationCurves[engine::Random::Range(0, int(animationCurves.size()))];
+    // The pegs knock on the pointer as the wheel starts and again at each whole turn, so that the
+    // knocking thins out as the wheel slows down.
+    Sfx::Play("sfx_spin_slot");
+    int turns = 0;
     while (timer < time) {
-        GetNode().SetLocalRotation(start + delta * engine::Evaluate(curve, timer / time));
+        const float turned = delta * engine::Evaluate(curve, timer / time);
+        GetNode().SetLocalRotation(start + turned);
+        if (int(turned / 360) > turns) {
+            turns = int(turned / 360);
+            Sfx::Play("sfx_spin_slot");
+        }
         timer += speed * engine::Time::DeltaTime();
         co_await engine::NextFrame();
     }

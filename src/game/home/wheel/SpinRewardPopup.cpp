@@ -1,5 +1,6 @@
 #include "game/home/wheel/SpinRewardPopup.h"
 
+#include "game/foundation/sound/SoundFXManager.h"
 #include "game/home/wheel/SpinDailyItem.h"
 #include "game/player/GameManager.h"
 
@@ -8,6 +9,7 @@ void SpinRewardPopup::GetReward(SpinDailyItem& item, const engine::Sprite& iconS
     if (iconImage) iconImage->SetSprite(iconSprite, false);
     if (valueText) valueText->SetText(std::to_string(value));
     OpenPopup();
+    Sfx::Play("sfx_reward_appear");
 }
 
 void SpinRewardPopup::Skip() {
