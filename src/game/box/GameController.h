@@ -16,7 +16,7 @@ public:
     int point = 0;
     int totalCoin = 0;  ///< Earned in this game and not yet paid into the wallet.
     int currentLevel = 1;
-    bool isGameOver = false;  ///< Written by the fail line alone.
+    bool isGameOver = false;  ///< Set by the fail line; a revive clears it. Nothing scores meanwhile.
     bool canContinue = true;
 
     /// Points and coins stop at the largest count rather than run over. From the fail until a revive

@@ -77,12 +77,13 @@ void DailyRewardElement::OnDoubleClaim() {
 }
 
 void DailyRewardElement::Pay(int times) {
+    // Claimed when the ad paid: the plain claim takes nothing more, the double its second half.
+    const bool claimed = std::exchange(_claimedForAd, false);
+    if (!claimed) DailyRewardManager::OnDailyClaim.Raise();
     Sfx::Play("sfx_ui_click");
     // The seventh day fills the week's last cell: the week is complete.
     if (currentData.type == RewardElementData::Type::DAY7) Sfx::Play("sfx_ui_finish_pic");
-    // Claimed when the ad paid: the plain claim takes nothing more, the double its second half.
-    if (std::exchange(_claimedForAd, false)) return Grant(times - 1);
-    Claim(times);
+    Grant(claimed ? times - 1 : times);
 }
 
 void DailyRewardElement::Claim(int times) {
