@@ -12,7 +12,9 @@ class Database;
 namespace platform {
 
 /// The save store's file: one SQLite table of keys and texts. A file that is not a readable store is
-/// never written to: it is moved aside, and a new one takes over whatever could still be read.
+/// never written to: it is moved aside with its write-ahead log, and a new one takes over whatever
+/// could still be read. A log with frames that fail their checks is copied aside before SQLite
+/// writes over them.
 class SaveDatabase {
 public:
     using Rows = std::map<std::string, std::string>;
@@ -29,7 +31,10 @@ public:
 
 private:
     void Open();
+    void KeepBrokenLogAside() const;
     void MoveAside();
+    /// "save.db.damaged", or with the first number that no earlier one has taken.
+    std::string FreeAsideName() const;
 
     std::string _path;
     std::unique_ptr<SQLite::Database>
