@@ -11,8 +11,8 @@ engine::Ref<Platform> current;
 
 }  // namespace
 
-Platform::Platform(Settings appSettings, const std::string& dataFolder)
-    : settings(std::move(appSettings)), store(dataFolder) {
+Platform::Platform(Settings appSettings, const std::string& dataFolder, bool savesWritten)
+    : settings(std::move(appSettings)), store(dataFolder, savesWritten) {
     current = this;
 }
 

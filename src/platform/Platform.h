@@ -51,7 +51,8 @@ public:
     void OnPause(bool paused) override;
 
 protected:
-    Platform(Settings appSettings, const std::string& dataFolder);
+    /// Without `savesWritten`, the store reads the folder and keeps its changes in memory only.
+    Platform(Settings appSettings, const std::string& dataFolder, bool savesWritten = true);
 
 private:
     int _commitsToSkip = 0;

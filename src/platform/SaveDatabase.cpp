@@ -75,7 +75,7 @@ void ReadCopy(const std::string& path, SaveDatabase::Rows& rows) {
 
 }  // namespace
 
-SaveDatabase::SaveDatabase(std::string path) : _path(std::move(path)) {}
+SaveDatabase::SaveDatabase(std::string path, bool writes) : _path(std::move(path)), _writes(writes) {}
 
 SaveDatabase::~SaveDatabase() = default;
 
@@ -83,6 +83,7 @@ SaveDatabase::Rows SaveDatabase::ReadAll() {
     Rows rows;
     if (!Files::Exists(_path) && !Files::Exists(_path + "-wal")) return rows;
     std::string fault = LogWithoutDatabase(_path);
+    if (!_writes) return ReadUntouched(fault);
     try {
         if (!fault.empty()) {
             ReadCopy(_path, rows);  // what the log alone still holds
@@ -103,6 +104,22 @@ SaveDatabase::Rows SaveDatabase::ReadAll() {
         _damaged = true;
         _salvaged = rows;
         Write({});
+    }
+    return rows;
+}
+
+SaveDatabase::Rows SaveDatabase::ReadUntouched(std::string fault) const {
+    Rows rows;
+    try {
+        ReadCopy(_path, rows);
+    } catch (const std::exception& error) {
+        if (fault.empty()) fault = error.what();
+    }
+    if (!fault.empty()) {
+        engine::Log::Error(
+            "The save file {} is not a readable store ({}); {} entries could be kept, and the "
+            "file is left as it is",
+            _path, fault, rows.size());
     }
     return rows;
 }

@@ -21,15 +21,17 @@ public:
     /// No text removes the key.
     using Changes = std::map<std::string, std::optional<std::string>>;
 
-    explicit SaveDatabase(std::string path);
+    /// A database that may not write is read through a copy, and its files are never touched.
+    SaveDatabase(std::string path, bool writes);
     ~SaveDatabase();
 
     /// Once, before any write.
     Rows ReadAll();
-    /// All or none. A failure is logged.
+    /// All or none. A failure is logged. Not for a database that may not write.
     bool Write(Changes changes);
 
 private:
+    Rows ReadUntouched(std::string fault) const;
     void Open();
     void KeepBrokenLogAside() const;
     void MoveAside();
@@ -37,6 +39,7 @@ private:
     std::string FreeAsideName() const;
 
     std::string _path;
+    bool _writes;
     std::unique_ptr<SQLite::Database>
         _connection;        ///< Opened by the first write, and anew after a failed one.
     bool _damaged = false;  ///< The file at `_path` has yet to be moved aside.

@@ -35,9 +35,9 @@ class Launching : public GameTest {};
 
 TEST_F(Launching, ASecondCopyOnTheSameDataFolderIsRefused) {
     Launch();
-    EXPECT_THROW(desktop::FolderLock{folder.string()}, std::runtime_error);
+    EXPECT_EQ(desktop::FolderLock{folder.string()}.Fault(), "another copy of the game is running on it");
     Quit();
-    EXPECT_NO_THROW(desktop::FolderLock{folder.string()}) << "the lock ends with the game";
+    EXPECT_EQ(desktop::FolderLock{folder.string()}.Fault(), "") << "the lock ends with the game";
 }
 
 TEST_F(Launching, AnUnknownSettingStopsTheStartWithItsName) {
