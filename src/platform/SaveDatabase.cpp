@@ -168,7 +168,7 @@ void SaveDatabase::KeepBrokenLogAside() const {
         for (const char* suffix : kFileSuffixes) {
             if (Files::Exists(_path + suffix)) fs::copy_file(_path + suffix, aside + suffix);
         }
-        engine::Log::Warning(
+        engine::Log::Error(
             "The write-ahead log of {} has frames that fail their checks ({}); the save goes "
             "back to its last sound commit, and a copy of both files is kept as {}",
             _path, fault, aside);
