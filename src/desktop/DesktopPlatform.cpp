@@ -77,7 +77,7 @@ DesktopPlatform::DesktopPlatform(const Options& options, std::unique_ptr<FolderL
     toast = std::make_shared<DesktopToast>(_overlay);
     engine::Engine::Use<engine::Graphics>().SetOverlay(
         [overlay = _overlay](engine::Renderer& renderer) { overlay->Draw(renderer); });
-    if (!_lock->Fault().empty()) toast->Show("Your progress can't be saved on this computer");
+    if (!_lock->Fault().empty()) SayProgressCantBeSaved();
 }
 
 DesktopPlatform::~DesktopPlatform() {

@@ -1,5 +1,9 @@
 #include "platform/Platform.h"
 
+#include <utility>
+
+#include "platform/Toast.h"
+
 namespace platform {
 
 namespace {
@@ -25,7 +29,13 @@ void Platform::Commit() {
         --_commitsToSkip;
     } else if (!store.Commit()) {
         _commitsToSkip = kCommitsBetweenRetries;
+        SayProgressCantBeSaved();
     }
+}
+
+void Platform::SayProgressCantBeSaved() {
+    if (std::exchange(_saidProgressCantBeSaved, true) || !toast) return;
+    toast->Show("Your progress can't be saved on this computer");
 }
 
 void Platform::OnPause(bool /*paused*/) {

@@ -49,6 +49,8 @@ public:
 
     void Commit() override;
     void OnPause(bool paused) override;
+    /// Tells the player, once a run, that what he does now may be lost.
+    void SayProgressCantBeSaved();
 
 protected:
     /// Without `savesWritten`, the store reads the folder and keeps its changes in memory only.
@@ -56,6 +58,7 @@ protected:
 
 private:
     int _commitsToSkip = 0;
+    bool _saidProgressCantBeSaved = false;
 };
 
 /// The platform of this run.

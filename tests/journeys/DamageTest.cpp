@@ -1,3 +1,4 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -248,6 +249,36 @@ bool GiveUpWritingAnywhere() {
 /// Said on screen when the game plays on without saving.
 constexpr char kUnsaved[] = "can't be saved";
 
+bool Says(const std::vector<std::string>& texts, const std::string& fragment) {
+    return std::ranges::any_of(
+        texts, [&](const std::string& text) { return text.find(fragment) != std::string::npos; });
+}
+
+// A disk that fills up or a card that is pulled in the middle of a game: the store tries again, and
+// the player learns at once that his progress is not being kept.
+TEST_F(DamagedSave, AWriteThatTheDiskRefusesIsSaidOnScreenOnce) {
+    LaunchAsRegular();
+    StartAt("Home");
+    game->Wait(1);
+    ASSERT_FALSE(Says(game->Texts(), kUnsaved));
+    const auto refuseWrites = [&] {
+        SQLite::Database other(SaveFile().string(), SQLite::OPEN_READWRITE);
+        SQLite::Transaction hold(other, SQLite::TransactionBehavior::EXCLUSIVE);
+        platform::Store().Save("coins", 5);
+        game->Frame();
+        const bool said = Says(game->Texts(), kUnsaved);
+        game->Wait(1);
+        return said;
+    };
+    EXPECT_TRUE(refuseWrites()) << "a save that failed was not said";
+    game->Wait(10);  // the store tries again, and the write goes through
+    EXPECT_EQ(SQLite::Database(SaveFile().string())
+                  .execAndGet("SELECT value FROM entries WHERE key = 'coins'")
+                  .getString(),
+              "5");
+    EXPECT_FALSE(refuseWrites()) << "it was said again";
+}
+
 /// Runs the real game, as a player would start it, through the splash to the home screen: on the
 /// folder that `options` names or, with none, on the user's own below `dataHome`. Returns what it
 /// saw: the error that stopped the start, or the coins it read, its log and how often it said that
@@ -271,9 +302,7 @@ json StartAsAPlayer(const app::Options& options, const fs::path& dataHome) {
                 game.Release(control.point);
                 break;
             }
-            const auto texts = overlay.Texts();
-            const bool says = std::ranges::any_of(
-                texts, [](const std::string& text) { return text.find(kUnsaved) != std::string::npos; });
+            const bool says = Says(overlay.Texts(), kUnsaved);
             said += says && !saying;
             saying = says;
             if (!seen.contains("home") && engine::SceneManager::ActiveSceneName() == "Home")
