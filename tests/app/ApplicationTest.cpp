@@ -56,7 +56,7 @@ TEST_F(Launching, ASettingsFileThatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const auto large = folder / "settings-large.json";
     std::ofstream(large) << R"({"productName": ")" << std::string(1 << 20, 'x') << R"("})";
-    for (const std::string file :
+    for (const std::string& file :
          {pipe.string(), std::string("/dev/zero"), large.string(), folder.string()}) {
         SCOPED_TRACE(file);
         options.settingsFile = file;
