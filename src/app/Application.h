@@ -12,7 +12,7 @@
 namespace app {
 
 struct Options {
-    std::string dataDir;       ///< Empty: the user's data folder.
+    std::string dataDir;       ///< Empty: the user's data folder, where a fault doesn't stop the game.
     std::string settingsFile;  ///< Laid over the shipped settings.
     int width = 540;
     int height = 960;
@@ -25,7 +25,7 @@ struct Options {
 /// tools and the tests all feed it time and input. Ending it quits the game.
 class Application {
 public:
-    /// Throws if the content, the settings or the data folder can't be used.
+    /// Throws if the content, the settings or a data folder that was named can't be used.
     explicit Application(const Options& options);
 
     /// Starts the services and loads the first scene.

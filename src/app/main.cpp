@@ -84,6 +84,9 @@ int main(int argc, char** argv) {
                        "The window's size in pixels, such as 540x960 (the shape is fixed at launch)");
         CLI11_PARSE(cli, argc, argv);
 
+        // An empty folder would quietly stand for the user's own.
+        if (cli.count("--data-dir") && options.dataDir.empty())
+            throw std::invalid_argument("--data-dir needs a folder");
         if (!size.empty()) app::ParseSize(size, options);
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             throw std::runtime_error(std::string("No display to open the game's window on: ") +

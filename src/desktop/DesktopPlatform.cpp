@@ -1,5 +1,9 @@
 #include "desktop/DesktopPlatform.h"
 
+#include <stdlib.h>
+
+#include <filesystem>
+
 #include "desktop/CurlHttp.h"
 #include "desktop/DesktopAnalytics.h"
 #include "desktop/DesktopAttribution.h"
@@ -15,6 +19,7 @@
 #include "desktop/ads/DesktopAdMediation.h"
 #include "desktop/ads/DesktopAdNetwork.h"
 #include "desktop/overlay/Overlay.h"
+#include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 
 namespace desktop {
@@ -26,16 +31,34 @@ std::string PicturesFolder(const DesktopPlatform::Options& options, const std::s
     return options.sandboxed ? dataFolder + "/Pictures" : UserFolders::Pictures();
 }
 
+/// A folder that was asked for must be the game's to write in, or the start stops. The user's own
+/// may fail in ways that a player can't mend from the game, which then plays without saves.
+std::unique_ptr<FolderLock> TakeFolder(const DesktopPlatform::Options& options) {
+    auto lock = std::make_unique<FolderLock>(options.dataDir.empty() ? UserFolders::Data() : options.dataDir);
+    if (lock->Fault().empty()) return lock;
+    if (!options.dataDir.empty()) {
+        throw std::runtime_error(
+            fmt::format("Can't keep the saves in {}: {}", lock->Folder(), lock->Fault()));
+    }
+    engine::Log::Error("Progress can't be saved in {}: {}; this game is played without saving",
+                       lock->Folder(), lock->Fault());
+    return lock;
+}
+
 }  // namespace
 
 // Two steps, so that the folder is locked before the save store first touches it.
-DesktopPlatform::DesktopPlatform(const Options& options)
-    : DesktopPlatform(options, std::make_unique<FolderLock>(options.dataDir.empty() ? UserFolders::Data()
-                                                                                    : options.dataDir)) {}
+DesktopPlatform::DesktopPlatform(const Options& options) : DesktopPlatform(options, TakeFolder(options)) {}
 
 DesktopPlatform::DesktopPlatform(const Options& options, std::unique_ptr<FolderLock> lock)
-    : Platform(options.settings, lock->Folder()), _lock(std::move(lock)) {
-    const std::string& folder = _lock->Folder();
+    : Platform(options.settings, lock->Folder(), lock->Fault().empty()), _lock(std::move(lock)) {
+    // Without saves, what the other facilities write goes to a folder of the run's own, so that
+    // nothing is written in one that isn't the game's.
+    if (!_lock->Fault().empty()) {
+        std::string scratch = std::filesystem::temp_directory_path() / "tumblejar-unsaved-XXXXXX";
+        if (mkdtemp(scratch.data())) _scratchFolder = scratch;
+    }
+    const std::string& folder = _scratchFolder.empty() ? _lock->Folder() : _scratchFolder;
     device = _device = std::make_shared<DesktopDevice>(folder, options.sandboxed);
     http = _http = std::make_shared<CurlHttp>(options.sandboxed ? _device : nullptr);
     analytics = _analytics = std::make_shared<DesktopAnalytics>(folder, options.sandboxed);
@@ -54,9 +77,14 @@ DesktopPlatform::DesktopPlatform(const Options& options, std::unique_ptr<FolderL
     toast = std::make_shared<DesktopToast>(_overlay);
     engine::Engine::Use<engine::Graphics>().SetOverlay(
         [overlay = _overlay](engine::Renderer& renderer) { overlay->Draw(renderer); });
+    if (!_lock->Fault().empty()) SayProgressCantBeSaved();
 }
 
-DesktopPlatform::~DesktopPlatform() = default;
+DesktopPlatform::~DesktopPlatform() {
+    if (_scratchFolder.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(_scratchFolder, ignored);
+}
 
 void DesktopPlatform::SetReachable(bool reachable) {
     _device->SetReachable(reachable);

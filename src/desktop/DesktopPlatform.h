@@ -19,14 +19,16 @@ class Overlay;
 class DesktopPlatform : public platform::Platform {
 public:
     struct Options {
-        std::string dataDir;      ///< Empty: the user's data folder.
+        std::string dataDir;  ///< Empty: the user's data folder, which may fail without stopping the game.
         std::string picturesDir;  ///< Empty: the user's pictures folder, or one in `dataDir` when sandboxed.
         platform::Settings settings;
         /// For tools and tests: URLs are only recorded, reachability is a switch, HTTP reaches loopback only.
         bool sandboxed = false;
     };
 
-    /// Throws `std::runtime_error` if another copy of the game is using the data folder.
+    /// Throws `std::runtime_error` if the data folder that was asked for can't be made, written or
+    /// locked (another copy of the game holds it). On the user's own folder the game then plays with
+    /// the saves it finds there, writes nothing there, and says so once on screen.
     explicit DesktopPlatform(const Options& options);
     ~DesktopPlatform() override;
 
@@ -56,6 +58,7 @@ private:
     DesktopPlatform(const Options& options, std::unique_ptr<FolderLock> lock);
 
     std::unique_ptr<FolderLock> _lock;
+    std::string _scratchFolder;  ///< Removed at the end, for a game that plays without saves.
     std::shared_ptr<Overlay> _overlay;
     std::shared_ptr<DesktopDevice> _device;
     std::shared_ptr<CurlHttp> _http;

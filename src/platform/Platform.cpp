@@ -1,5 +1,9 @@
 #include "platform/Platform.h"
 
+#include <utility>
+
+#include "platform/Toast.h"
+
 namespace platform {
 
 namespace {
@@ -11,8 +15,8 @@ engine::Ref<Platform> current;
 
 }  // namespace
 
-Platform::Platform(Settings appSettings, const std::string& dataFolder)
-    : settings(std::move(appSettings)), store(dataFolder) {
+Platform::Platform(Settings appSettings, const std::string& dataFolder, bool savesWritten)
+    : settings(std::move(appSettings)), store(dataFolder, savesWritten) {
     current = this;
 }
 
@@ -25,7 +29,13 @@ void Platform::Commit() {
         --_commitsToSkip;
     } else if (!store.Commit()) {
         _commitsToSkip = kCommitsBetweenRetries;
+        SayProgressCantBeSaved();
     }
+}
+
+void Platform::SayProgressCantBeSaved() {
+    if (std::exchange(_saidProgressCantBeSaved, true) || !toast) return;
+    toast->Show("Your progress can't be saved on this computer");
 }
 
 void Platform::OnPause(bool /*paused*/) {

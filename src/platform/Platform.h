@@ -49,12 +49,16 @@ public:
 
     void Commit() override;
     void OnPause(bool paused) override;
+    /// Tells the player, once a run, that what he does now may be lost.
+    void SayProgressCantBeSaved();
 
 protected:
-    Platform(Settings appSettings, const std::string& dataFolder);
+    /// Without `savesWritten`, the store reads the folder and keeps its changes in memory only.
+    Platform(Settings appSettings, const std::string& dataFolder, bool savesWritten = true);
 
 private:
     int _commitsToSkip = 0;
+    bool _saidProgressCantBeSaved = false;
 };
 
 /// The platform of this run.

@@ -5,9 +5,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "platform/Files.h"
+#include "platform/WriteAheadLog.h"
 
 namespace platform {
 
@@ -17,6 +19,21 @@ namespace fs = std::filesystem;
 
 /// The database and its write-ahead log, which holds the latest commits after a kill.
 constexpr const char* kFileSuffixes[] = {"-wal", ""};
+
+/// SQLite deletes a log that lies beside an empty or a missing database, and writes its frames over
+/// a database file that is not its own: each is a save broken by something else.
+std::string LogWithoutDatabase(const std::string& path) {
+    if (!Files::Exists(path + "-wal")) return {};
+    if (!Files::Exists(path)) return "its write-ahead log lies without it";
+    constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+    std::string start(kHeader.size(), '\0');
+    std::ifstream file(path, std::ios::binary);
+    file.read(start.data(), std::streamsize(start.size()));
+    if (file.gcount() == 0) return "it is empty beside its write-ahead log";
+    if (file.gcount() < std::streamsize(kHeader.size()) || start != kHeader)
+        return "it is not a database, beside its write-ahead log";
+    return {};
+}
 
 /// Throws at the first fault, leaving in `rows` what came before it.
 void ReadFile(const std::string& path, SaveDatabase::Rows& rows) {
@@ -58,25 +75,51 @@ void ReadCopy(const std::string& path, SaveDatabase::Rows& rows) {
 
 }  // namespace
 
-SaveDatabase::SaveDatabase(std::string path) : _path(std::move(path)) {}
+SaveDatabase::SaveDatabase(std::string path, bool writes) : _path(std::move(path)), _writes(writes) {}
 
 SaveDatabase::~SaveDatabase() = default;
 
 SaveDatabase::Rows SaveDatabase::ReadAll() {
     Rows rows;
-    if (!Files::Exists(_path)) return rows;
+    if (!Files::Exists(_path) && !Files::Exists(_path + "-wal")) return rows;
+    std::string fault = LogWithoutDatabase(_path);
+    if (!_writes) return ReadUntouched(fault);
     try {
-        try {
-            ReadFile(_path, rows);
-        } catch (const SQLite::Exception&) {
-            ReadCopy(_path, rows);
+        if (!fault.empty()) {
+            ReadCopy(_path, rows);  // what the log alone still holds
+        } else {
+            KeepBrokenLogAside();
+            try {
+                ReadFile(_path, rows);
+            } catch (const SQLite::Exception&) {
+                ReadCopy(_path, rows);
+            }
         }
     } catch (const std::exception& error) {
+        if (fault.empty()) fault = error.what();
+    }
+    if (!fault.empty()) {
         engine::Log::Error("The save file {} is not a readable store ({}); {} entries could be kept", _path,
-                           error.what(), rows.size());
+                           fault, rows.size());
         _damaged = true;
         _salvaged = rows;
         Write({});
+    }
+    return rows;
+}
+
+SaveDatabase::Rows SaveDatabase::ReadUntouched(std::string fault) const {
+    Rows rows;
+    try {
+        ReadCopy(_path, rows);
+    } catch (const std::exception& error) {
+        if (fault.empty()) fault = error.what();
+    }
+    if (!fault.empty()) {
+        engine::Log::Error(
+            "The save file {} is not a readable store ({}); {} entries could be kept, and the "
+            "file is left as it is",
+            _path, fault, rows.size());
     }
     return rows;
 }
@@ -87,8 +130,12 @@ bool SaveDatabase::Write(Changes changes) {
         if (!_connection) Open();
         SQLite::Transaction transaction(*_connection);
         for (const auto& [key, text] : changes) {
-            SQLite::Statement change(*_connection, text ? "REPLACE INTO entries VALUES (?, ?)"
-                                                        : "DELETE FROM entries WHERE key = ?");
+            // Names its columns, so that a file with more of them, as a later version may add, is
+            // written too, and keeps their values.
+            SQLite::Statement change(*_connection,
+                                     text ? "INSERT INTO entries (key, value) VALUES (?, ?)"
+                                            " ON CONFLICT (key) DO UPDATE SET value = excluded.value"
+                                          : "DELETE FROM entries WHERE key = ?");
             change.bind(1, key);
             if (text) change.bind(2, *text);
             change.exec();
@@ -113,14 +160,42 @@ void SaveDatabase::Open() {
         "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
 }
 
+void SaveDatabase::KeepBrokenLogAside() const {
+    const std::string fault = WriteAheadLog::Fault(_path + "-wal");
+    if (fault.empty()) return;
+    const std::string aside = FreeAsideName();
+    try {
+        for (const char* suffix : kFileSuffixes) {
+            if (Files::Exists(_path + suffix)) fs::copy_file(_path + suffix, aside + suffix);
+        }
+        engine::Log::Error(
+            "The write-ahead log of {} has frames that fail their checks ({}); the save goes "
+            "back to its last sound commit, and a copy of both files is kept as {}",
+            _path, fault, aside);
+    } catch (const fs::filesystem_error& error) {
+        engine::Log::Error(
+            "The write-ahead log of {} has frames that fail their checks ({}), and no copy of "
+            "it could be kept ({})",
+            _path, fault, error.what());
+    }
+}
+
 void SaveDatabase::MoveAside() {
-    std::string aside = _path + ".damaged";
-    for (int number = 2; Files::Exists(aside); ++number) aside = fmt::format("{}.damaged-{}", _path, number);
+    const std::string aside = FreeAsideName();
     for (const char* suffix : kFileSuffixes) {
         if (Files::Exists(_path + suffix)) fs::rename(_path + suffix, aside + suffix);
     }
     _damaged = false;
     engine::Log::Warning("The unreadable save file was moved to {}", aside);
+}
+
+std::string SaveDatabase::FreeAsideName() const {
+    const auto taken = [](const std::string& name) {
+        return Files::Exists(name) || Files::Exists(name + "-wal");
+    };
+    std::string aside = _path + ".damaged";
+    for (int number = 2; taken(aside); ++number) aside = fmt::format("{}.damaged-{}", _path, number);
+    return aside;
 }
 
 }  // namespace platform

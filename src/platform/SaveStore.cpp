@@ -16,8 +16,10 @@ constexpr std::size_t kMaxImageBytes = 32 << 20;
 
 }  // namespace
 
-SaveStore::SaveStore(std::string folder)
-    : _folder(std::move(folder)), _database(std::make_unique<SaveDatabase>(_folder + "/save.db")) {
+SaveStore::SaveStore(std::string folder, bool writes)
+    : _folder(std::move(folder)),
+      _writes(writes),
+      _database(std::make_unique<SaveDatabase>(_folder + "/save.db", writes)) {
     for (const auto& [key, text] : _database->ReadAll()) {
         if (auto value = UntrustedJson::Parse(text)) {
             _values.EditJson()[key] = std::move(*value);
@@ -56,6 +58,7 @@ void SaveStore::SaveImage(const std::string& name, std::vector<std::uint8_t> png
 }
 
 bool SaveStore::Commit() {
+    if (!_writes) return true;  // everything lives in memory
     const bool valuesSaved = CommitValues();
     return CommitImages() && valuesSaved;
 }

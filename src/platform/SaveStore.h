@@ -21,7 +21,9 @@ class SaveDatabase;
 /// aside, and a write that the disk refuses is tried again later. Each is logged.
 class SaveStore {
 public:
-    explicit SaveStore(std::string folder);
+    /// A store that may not write reads what the folder holds, touching none of it, and keeps every
+    /// change in memory only, for a folder that the game can't call its own.
+    explicit SaveStore(std::string folder, bool writes = true);
     ~SaveStore();
 
     template <Storable T>
@@ -55,6 +57,7 @@ private:
     bool CommitImages();
 
     std::string _folder;
+    bool _writes;
     std::unique_ptr<SaveDatabase> _database;
     Record _values;
     std::set<std::string> _unsaved;

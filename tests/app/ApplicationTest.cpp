@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "app/Application.h"
 #include "desktop/FolderLock.h"
+#include "engine/core/JsonValue.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -31,9 +35,9 @@ class Launching : public GameTest {};
 
 TEST_F(Launching, ASecondCopyOnTheSameDataFolderIsRefused) {
     Launch();
-    EXPECT_THROW(desktop::FolderLock{folder.string()}, std::runtime_error);
+    EXPECT_EQ(desktop::FolderLock{folder.string()}.Fault(), "another copy of the game is running on it");
     Quit();
-    EXPECT_NO_THROW(desktop::FolderLock{folder.string()}) << "the lock ends with the game";
+    EXPECT_EQ(desktop::FolderLock{folder.string()}.Fault(), "") << "the lock ends with the game";
 }
 
 TEST_F(Launching, AnUnknownSettingStopsTheStartWithItsName) {
@@ -44,6 +48,34 @@ TEST_F(Launching, AnUnknownSettingStopsTheStartWithItsName) {
     } catch (const std::exception& error) {
         EXPECT_NE(std::string(error.what()).find("colour"), std::string::npos) << error.what();
     }
+}
+
+// A pipe would hold the start until somebody writes to it, and a device may never end.
+TEST_F(Launching, ASettingsFileThatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {
+    const auto pipe = folder / "settings-pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto large = folder / "settings-large.json";
+    std::ofstream(large) << R"({"productName": ")" << std::string(1 << 20, 'x') << R"("})";
+    for (const std::string& file :
+         {pipe.string(), std::string("/dev/zero"), large.string(), folder.string()}) {
+        SCOPED_TRACE(file);
+        options.settingsFile = file;
+        try {
+            Launch();
+            ADD_FAILURE() << "the start went on";
+        } catch (const engine::ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(file), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST_F(Launching, APlaytestWithoutAFolderOfItsOwnIsRefusedAndLeavesThePlayersAlone) {
+    const auto home = folder / "home";
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    options.dataDir = "";
+    EXPECT_THROW(Launch(), std::invalid_argument);
+    EXPECT_FALSE(std::filesystem::exists(home));
+    unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

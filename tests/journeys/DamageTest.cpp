@@ -1,3 +1,4 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -8,8 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <random>
 
+#include "desktop/FolderLock.h"
+#include "desktop/overlay/Overlay.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "game/box/BoxInspection.h"
@@ -243,27 +247,88 @@ bool GiveUpWritingAnywhere() {
     return syscall(SYS_capset, &header, data.data()) == 0;
 }
 
-/// What a copy of the game, started on its own in a child process, saw of a folder it may only read.
-json PlayInChild(const app::Options& options) {
+/// Said on screen when the game plays on without saving.
+constexpr char kUnsaved[] = "can't be saved";
+
+bool Says(const std::vector<std::string>& texts, const std::string& fragment) {
+    return std::ranges::any_of(
+        texts, [&](const std::string& text) { return text.find(fragment) != std::string::npos; });
+}
+
+// A disk that fills up or a card that is pulled in the middle of a game: the store tries again, and
+// the player learns at once that his progress is not being kept.
+TEST_F(DamagedSave, AWriteThatTheDiskRefusesIsSaidOnScreenOnce) {
+    LaunchAsRegular();
+    StartAt("Home");
+    game->Wait(1);
+    ASSERT_FALSE(Says(game->Texts(), kUnsaved));
+    const auto refuseWrites = [&] {
+        SQLite::Database other(SaveFile().string(), SQLite::OPEN_READWRITE);
+        SQLite::Transaction hold(other, SQLite::TransactionBehavior::EXCLUSIVE);
+        platform::Store().Save("coins", 5);
+        game->Frame();
+        const bool said = Says(game->Texts(), kUnsaved);
+        game->Wait(1);
+        return said;
+    };
+    EXPECT_TRUE(refuseWrites()) << "a save that failed was not said";
+    game->Wait(10);  // the store tries again, and the write goes through
+    EXPECT_EQ(SQLite::Database(SaveFile().string())
+                  .execAndGet("SELECT value FROM entries WHERE key = 'coins'")
+                  .getString(),
+              "5");
+    EXPECT_FALSE(refuseWrites()) << "it was said again";
+}
+
+/// Runs the real game, as a player would start it, through the splash to the home screen: on the
+/// folder that `options` names or, with none, on the user's own below `dataHome`. Returns what it
+/// saw: the error that stopped the start, or the coins it read, its log and how often it said that
+/// progress can't be saved. The game has no driver here, as a playtest never plays in the user's
+/// folder; it taps what the overlay puts before it.
+json StartAsAPlayer(const app::Options& options, const fs::path& dataHome) {
+    json seen;
+    try {
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        app::Application game(options);
+        game.Start("Boot");
+        const desktop::Overlay& overlay = game.Platform().GetOverlay();
+        int said = 0;
+        bool saying = false;
+        for (int frame = 0; frame < 60 * 40; ++frame) {
+            game.Step(1.f / 60, false);
+            for (const desktop::OverlayControl& control : overlay.Controls()) {
+                if (control.name != "Consent.Accept" && control.name != "Ad.Close") continue;
+                game.Press(control.point);
+                game.Step(1.f / 60, false);
+                game.Release(control.point);
+                break;
+            }
+            const bool says = Says(overlay.Texts(), kUnsaved);
+            said += says && !saying;
+            saying = says;
+            if (!seen.contains("home") && engine::SceneManager::ActiveSceneName() == "Home")
+                seen["home"] = frame;
+        }
+        seen["said"] = said;
+        seen["coins"] = GameManager::Instance->userData.currentCoin;
+        seen["lines"] = engine::Log::TakeLines();
+    } catch (const std::exception& error) {
+        seen["error"] = error.what();
+    }
+    return seen;
+}
+
+/// What `play` saw in a child process, started on its own.
+json InChild(const std::function<json()>& play) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return {{"error", "no pipe"}};
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        json seen;
-        try {
-            // The superuser may write anywhere, so the child gives that up first. It stays the
-            // superuser otherwise, so that it still reads the game's files wherever they lie.
-            if (geteuid() == 0 && !GiveUpWritingAnywhere()) throw std::runtime_error("can't drop rights");
-            playtest::Driver game(options);
-            game.Start("Boot");
-            seen["home"] = journeys::Reach(game, "Home");
-            game.Wait(3);
-            seen["coins"] = GameManager::Instance->userData.currentCoin;
-            seen["lines"] = engine::Log::TakeLines();
-        } catch (const std::exception& error) {
-            seen["error"] = error.what();
-        }
+        // The superuser may write anywhere, so the child gives that up first. It stays the superuser
+        // otherwise, so that it still reads the game's files wherever they lie.
+        const json seen =
+            geteuid() == 0 && !GiveUpWritingAnywhere() ? json{{"error", "can't drop rights"}} : play();
         const std::string text = seen.dump();
         for (std::size_t sent = 0; sent < text.size();) {
             const ssize_t wrote = write(pipeEnds[1], text.data() + sent, text.size() - sent);
@@ -285,22 +350,99 @@ json PlayInChild(const app::Options& options) {
     return json::parse(text, nullptr, false);
 }
 
-TEST_F(DamagedSave, StartsInAFolderItMayNotWriteAndKeepsWhatItHolds) {
-    WriteGoodSave();
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        fs::permissions(entry, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::remove);
-    fs::permissions(folder, fs::perms(0555));
+using Contents = std::map<std::string, std::string>;
 
-    const json seen = PlayInChild(options);
-    fs::permissions(folder, fs::perms(0755));
+/// Every file below `folder`, with its bytes.
+Contents ContentsOf(const fs::path& folder) {
+    Contents contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        contents[entry.path()] = {std::istreambuf_iterator<char>(file), {}};
+    }
+    return contents;
+}
 
-    ASSERT_FALSE(seen.is_discarded()) << "The game said nothing";
-    ASSERT_FALSE(seen.contains("error")) << seen["error"];
-    EXPECT_TRUE(seen["home"]);
-    EXPECT_EQ(seen["coins"], 1234);
-    EXPECT_TRUE(Logged(seen["lines"].get<std::vector<std::string>>(), "Failed to save"))
-        << seen["lines"].dump(1);
+/// The files that are new, gone or changed.
+std::vector<std::string> Changed(const Contents& before, const Contents& after) {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : after) {
+        if (!before.contains(name) || before.at(name) != bytes) names.push_back(name);
+    }
+    for (const auto& [name, bytes] : before) {
+        if (!after.contains(name)) names.push_back(name);
+    }
+    return names;
+}
+
+/// Something that keeps the game from saving in its data folder. Made on a folder that holds a
+/// good save; what it returns undoes it.
+struct FolderFault {
+    const char* what;
+    std::function<std::function<void()>(const fs::path& data)> make;
+    const char* reason;  ///< A part of what the game says of it.
+    int coins;           ///< As read from the folder.
+};
+
+// A folder named on the command line must be the game's, or the start stops; on the user's own
+// folder the game plays, says once that it can't save, and writes nothing there.
+TEST_F(DamagedSave, ADataFolderItCantSaveInStopsTheStartWhenNamedAndIsPlayedWithoutSavesWhenTheUsers) {
+    const std::vector<FolderFault> faults = {
+        {"held by another copy",
+         [](const fs::path& data) {
+             auto other = std::make_shared<desktop::FolderLock>(data.string());
+             return [other]() mutable { other.reset(); };
+         },
+         "another copy of the game is running on it", 1234},
+        {"read-only",
+         [](const fs::path& data) {
+             for (const auto& entry : fs::recursive_directory_iterator(data))
+                 fs::permissions(entry,
+                                 fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                                 fs::perm_options::remove);
+             fs::permissions(data, fs::perms(0555));
+             return [data] { fs::permissions(data, fs::perms(0755)); };
+         },
+         "it may not be written", 1234},
+        {"below a file",
+         [](const fs::path& data) {
+             fs::remove_all(data.parent_path());
+             std::ofstream(data.parent_path()) << "a file where the folder would be";
+             return [] {};
+         },
+         "it can't be made", 0},
+    };
+    const fs::path home = folder / "data";
+    const fs::path data = home / "tumblejar";
+    for (const FolderFault& fault : faults) {
+        for (const bool named : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", fault.what, named ? "named" : "the user's own"));
+            options.dataDir = data.string();
+            WriteGoodSave();
+            options.sandboxed = true;
+            options.dataDir = named ? data.string() : "";
+            const auto undo = fault.make(data);
+            const Contents before = ContentsOf(folder);
+            const json seen = InChild([&] { return StartAsAPlayer(options, home); });
+            EXPECT_THAT(Changed(before, ContentsOf(folder)), testing::IsEmpty())
+                << "the game wrote in a folder that isn't its own";
+            undo();
+
+            ASSERT_FALSE(seen.is_discarded()) << "The game said nothing";
+            if (named) {
+                const std::string error = seen.value("error", "");
+                EXPECT_NE(error.find(data.string()), std::string::npos) << error;
+                EXPECT_NE(error.find(fault.reason), std::string::npos) << error;
+                continue;
+            }
+            ASSERT_FALSE(seen.contains("error")) << seen["error"];
+            EXPECT_TRUE(seen.contains("home")) << "the game didn't reach its home screen";
+            EXPECT_EQ(seen["coins"], fault.coins);
+            EXPECT_EQ(seen["said"], 1) << "the player wasn't told once that his progress can't be saved";
+            EXPECT_TRUE(Logged(seen["lines"].get<std::vector<std::string>>(), fault.reason))
+                << seen["lines"].dump(1);
+        }
+    }
 }
 
 }  // namespace

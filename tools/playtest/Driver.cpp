@@ -19,7 +19,10 @@ namespace {
 
 constexpr float kFrame = 1.f / 60;
 
+/// A playtest never plays in the player's own folder, which an empty one would stand for.
 app::Options Sandboxed(app::Options options) {
+    if (options.dataDir.empty())
+        throw std::invalid_argument("A playtest needs a data folder of its own (--data-dir)");
     options.sandboxed = true;
     return options;
 }

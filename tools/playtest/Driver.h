@@ -19,6 +19,7 @@ public:
 /// Points are pixels from the top left.
 class Driver {
 public:
+    /// Throws `std::invalid_argument` without a data folder: it never plays in the player's.
     explicit Driver(app::Options options);
 
     /// Any scene but the boot scene starts without the splash, and so without consent and ads.
