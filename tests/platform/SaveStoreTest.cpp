@@ -1,12 +1,12 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/DateTime.h"
 #include "platform/SaveStore.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -17,15 +17,8 @@ using platform::SaveStore;
 /// A data folder of its own, with the save store opened on it anew at each `Reopen`.
 class SaveStoreTest : public testing::Test {
 protected:
-    SaveStoreTest() : folder(fs::temp_directory_path() / ("tumblejar-store-" + std::to_string(getpid()))) {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        Reopen();
-    }
-    ~SaveStoreTest() override {
-        store.reset();
-        fs::remove_all(folder);
-    }
+    SaveStoreTest() { Reopen(); }
+    ~SaveStoreTest() override { store.reset(); }
 
     SaveStore& Reopen() {
         store.reset();
@@ -39,7 +32,8 @@ protected:
         return names;
     }
 
-    const fs::path folder;
+    const ScratchFolder scratch{"store"};
+    const fs::path folder = scratch.Path();
     std::unique_ptr<SaveStore> store;
 };
 
