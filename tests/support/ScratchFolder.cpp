@@ -14,15 +14,14 @@ ScratchFolder::ScratchFolder(const std::string& kind) {
 }
 
 ScratchFolder::~ScratchFolder() {
-    // A test may have taken away the write bits to show a read-only folder.
+    namespace fs = std::filesystem;
+    // A test may have taken away the bits that let the folder be read or emptied, to show a locked one.
     std::error_code ignored;
-    for (auto it = std::filesystem::recursive_directory_iterator(_path, ignored);
-         it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
+    fs::permissions(_path, fs::perms::owner_all, fs::perm_options::add, ignored);
+    for (auto it = fs::recursive_directory_iterator(_path, ignored); it != fs::recursive_directory_iterator();
+         it.increment(ignored)) {
         if (it->is_directory(ignored))
-            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, ignored);
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     }
-    std::filesystem::permissions(_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 ignored);
-    std::filesystem::remove_all(_path, ignored);
+    fs::remove_all(_path, ignored);
 }
