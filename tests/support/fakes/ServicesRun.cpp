@@ -1,5 +1,6 @@
 #include "support/fakes/ServicesRun.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "desktop/overlay/Overlay.h"
@@ -138,7 +139,7 @@ void ServicesRun::SetInBackground(bool background) {
 }
 
 std::string ServicesRun::Shot(const std::string& name) {
-    const std::string path = (folder / (name + ".png")).string();
+    std::string path = (folder / (name + ".png")).string();
     const engine::Picture picture = engine::Engine::Use<engine::Graphics>().Screenshot();
     EXPECT_FALSE(picture.Empty());
     EXPECT_TRUE(picture.SavePng(path));
