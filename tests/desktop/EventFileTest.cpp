@@ -6,17 +6,9 @@
 #include "desktop/EventFile.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "support/ScratchFolder.h"
 
 namespace {
-
-std::filesystem::path Folder() {
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("tumblejar-events-" + std::to_string(getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 int CountLines(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -27,7 +19,8 @@ int CountLines(const std::filesystem::path& file) {
 
 TEST(EventFile, AFullFileMakesWayAndTheTwoStayBounded) {
     engine::Engine engine;
-    const auto folder = Folder();
+    const ScratchFolder scratch("events");
+    const auto& folder = scratch.Path();
     desktop::EventFile file((folder / "analytics.jsonl").string());
     const platform::Parameters padding = {{"padding", std::string(1000, 'x')}};
     for (int i = 0; i < 1200; ++i) file.Append("event", "merge", padding);
@@ -36,12 +29,12 @@ TEST(EventFile, AFullFileMakesWayAndTheTwoStayBounded) {
                   std::filesystem::file_size(folder / "analytics.jsonl.1"),
               2 * desktop::EventFile::kMaxBytes + 2048);
     EXPECT_GT(CountLines(folder / "analytics.jsonl"), 0);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(EventFile, AFileThatCantBeWrittenCostsOneLogLine) {
     engine::Engine engine;
-    const auto folder = Folder();
+    const ScratchFolder scratch("events");
+    const auto& folder = scratch.Path();
     std::filesystem::create_directories(folder / "analytics.jsonl");  // a folder where the file belongs
     desktop::EventFile file((folder / "analytics.jsonl").string());
     engine::Log::TakeLines();
@@ -50,5 +43,4 @@ TEST(EventFile, AFileThatCantBeWrittenCostsOneLogLine) {
     EXPECT_EQ(std::ranges::count_if(
                   lines, [](const auto& line) { return line.find("Failed to write") != std::string::npos; }),
               1);
-    std::filesystem::remove_all(folder);
 }

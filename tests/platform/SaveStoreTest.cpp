@@ -1,6 +1,5 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "platform/SaveStore.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -28,15 +28,8 @@ void FlipByte(const fs::path& file, std::uintmax_t offset) {
 /// A data folder of its own, with the save store opened on it anew at each `Reopen`.
 class SaveStoreTest : public testing::Test {
 protected:
-    SaveStoreTest() : folder(fs::temp_directory_path() / ("tumblejar-store-" + std::to_string(getpid()))) {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        Reopen();
-    }
-    ~SaveStoreTest() override {
-        store.reset();
-        fs::remove_all(folder);
-    }
+    SaveStoreTest() { Reopen(); }
+    ~SaveStoreTest() override { store.reset(); }
 
     SaveStore& Reopen() {
         store.reset();
@@ -67,7 +60,8 @@ protected:
         return std::ranges::any_of(lines, [&](const auto& line) { return line.find(fragment) != line.npos; });
     }
 
-    const fs::path folder;
+    const ScratchFolder scratch{"store"};
+    const fs::path folder = scratch.Path();
     std::unique_ptr<SaveStore> store;
 };
 

@@ -1,7 +1,5 @@
 #include "support/GameTest.h"
 
-#include <unistd.h>
-#include <atomic>
 #include <fstream>
 
 #include "engine/core/WallClock.h"
@@ -10,29 +8,16 @@
 
 namespace {
 
-/// A new, empty folder for each test, removed afterwards.
-std::filesystem::path FreshFolder() {
-    static std::atomic<int> count = 0;
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    auto folder = std::filesystem::temp_directory_path() / ("tumblejar-" + std::to_string(getpid()) + "-" +
-                                                            std::to_string(count++) + "-" + test->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 constexpr char kTestScene[] = "Test";
 
 }  // namespace
 
-GameTest::GameTest() : folder(FreshFolder()) {
+GameTest::GameTest() {
     options.dataDir = folder.string();
 }
 
 GameTest::~GameTest() {
-    Quit();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    Quit();  // before the folder goes
 }
 
 void GameTest::Launch() {

@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/player/GameManager.h"
 #include "playtest/Driver.h"
+#include "support/ScratchFolder.h"
 
 /// The real game on a fresh data folder, played through `game`. A test begins with one of the
 /// `Start` functions; calling one again quits the game and starts it anew on the same folder.
@@ -41,7 +42,9 @@ protected:
     }
     static UserData& Player() { return GameManager::Instance->userData; }
 
-    const std::filesystem::path folder;
+    /// The game's data folder, new for each test and removed afterwards.
+    const ScratchFolder scratch{"game"};
+    const std::filesystem::path folder = scratch.Path();
     app::Options options;
     std::optional<playtest::Driver> game;
 

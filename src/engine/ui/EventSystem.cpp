@@ -22,26 +22,12 @@ bool Enabled(const Component* component) {
     return component && component->IsActiveAndEnabled();
 }
 
-/// Whether the node stops the pointer at a point of the world.
-bool Hits(Node& node, const CanvasState& state, std::span<const CanvasClip> clips, Vec2 world) {
-    // A scroll view always catches the pointer over its window, a graphic when it is a target, and a
-    // control without a graphic over its rectangle.
+/// Whether the node stops the pointer anywhere: a scroll view always catches it over its window, a
+/// graphic when it is a target, and a control without a graphic over its rectangle.
+bool IsTarget(Node& node) {
     const auto* graphic = node.Get<Graphic>();
-    const bool target = Enabled(node.Get<ScrollView>()) ||
-                        (Enabled(graphic) ? graphic->raycastTarget : Enabled(node.Get<Selectable>()));
-    if (!target) return false;
-    const auto* rect = node.Get<RectTransform>();
-    if (!rect || !rect->LocalRect().Contains(state.world.Inverse().Apply(world))) return false;
-    for (const CanvasClip& clip : clips) {
-        if (!clip.worldBounds.Contains(world)) return false;
-    }
-    // Clicks pass through a cut-out hole.
-    if (Enabled(graphic) && graphic->cutout) {
-        const RectTransform& holeRect = graphic->cutout->Target();
-        const Vec2 inHole = holeRect.GetNode().WorldTransform().Inverse().Apply(world);
-        if (graphic->cutout->Hole().Contains(inHole)) return false;
-    }
-    return true;
+    return Enabled(node.Get<ScrollView>()) ||
+           (Enabled(graphic) ? graphic->raycastTarget : Enabled(node.Get<Selectable>()));
 }
 
 template <class Handler, class... Args>
@@ -60,22 +46,59 @@ float DragThreshold() {
 
 }  // namespace
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) {
-    std::vector<RaycastResult> results;
+RaycastTargets::RaycastTargets() {
     const auto* canvases = Engine::Find<CanvasSystem>();
-    if (!canvases) return results;
-    const Vec2 world = Canvas::ScreenToWorld(screen);
+    if (!canvases) return;
     for (Canvas* canvas : canvases->InputOrder()) {
-        std::vector<RaycastResult> hits;
+        std::vector<Target> onCanvas;
         WalkCanvas(*canvas, [&](Node& node, const CanvasState& state, std::span<const CanvasClip> clips) {
             // A group that lets the pointer through takes all under it out of the cast.
             if (!state.blocksRaycasts) return false;
-            if (Hits(node, state, clips, world)) hits.push_back({&node, !state.closing});
+            const auto* rect = node.Get<RectTransform>();
+            if (!rect || !IsTarget(node)) return true;
+            Target& target = onCanvas.emplace_back(
+                Target{&node, !state.closing, state.world.Inverse(), rect->LocalRect(), {}, std::nullopt});
+            for (const CanvasClip& clip : clips) target.clips.push_back(clip.worldBounds);
+            if (const auto* graphic = node.Get<Graphic>(); Enabled(graphic) && graphic->cutout) {
+                target.hole = {graphic->cutout->Target().GetNode().WorldTransform().Inverse(),
+                               graphic->cutout->Hole()};
+            }
             return true;
         });
-        results.insert(results.end(), hits.rbegin(), hits.rend());
+        // Later on a canvas lies above.
+        _targets.insert(_targets.end(), std::make_move_iterator(onCanvas.rbegin()),
+                        std::make_move_iterator(onCanvas.rend()));
+    }
+}
+
+bool RaycastTargets::Target::Hits(Vec2 world) const {
+    if (!rect.Contains(toLocal.Apply(world))) return false;
+    for (const Rect& clip : clips) {
+        if (!clip.Contains(world)) return false;
+    }
+    // Clicks pass through a cut-out hole.
+    return !hole || !hole->second.Contains(hole->first.Apply(world));
+}
+
+std::vector<RaycastResult> RaycastTargets::At(Vec2 screen) const {
+    std::vector<RaycastResult> results;
+    const Vec2 world = Canvas::ScreenToWorld(screen);
+    for (const Target& target : _targets) {
+        if (target.Hits(world)) results.push_back({target.node, target.responds});
     }
     return results;
+}
+
+Node* RaycastTargets::Topmost(Vec2 screen) const {
+    const Vec2 world = Canvas::ScreenToWorld(screen);
+    for (const Target& target : _targets) {
+        if (target.Hits(world)) return target.node;
+    }
+    return nullptr;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) {
+    return RaycastTargets().At(screen);
 }
 
 Node* EventSystem::Raycast(Vec2 screen) {

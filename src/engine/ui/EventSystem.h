@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/System.h"
@@ -11,6 +13,32 @@ namespace engine {
 struct RaycastResult {
     Ref<Node> node;
     bool responds = true;  ///< False within a popup that is closing: it blocks, but hears nothing.
+};
+
+/// The raycast targets of every canvas as they stand now, taken in one walk, so that many points can be
+/// cast against them without walking the canvases again. Holds while nothing on a canvas changes.
+class RaycastTargets {
+public:
+    RaycastTargets();
+
+    /// The targets at a screen position, topmost first.
+    std::vector<RaycastResult> At(Vec2 screen) const;
+    /// The topmost of them, or null.
+    Node* Topmost(Vec2 screen) const;
+
+private:
+    struct Target {
+        Node* node;
+        bool responds;
+        Transform2D toLocal;  ///< From the world to the node's rectangle.
+        Rect rect;
+        std::vector<Rect> clips;                           ///< In the world.
+        std::optional<std::pair<Transform2D, Rect>> hole;  ///< A cut-out that lets clicks through.
+
+        bool Hits(Vec2 world) const;
+    };
+
+    std::vector<Target> _targets;  ///< Topmost first.
 };
 
 /// Turns the pointer into the UI's events. The first canvas brings it to life.

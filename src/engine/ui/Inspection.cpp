@@ -36,7 +36,7 @@ const Node* ControlOf(const Node* hit) {
     return nullptr;
 }
 
-void Probe(ControlInfo& info) {
+void Probe(ControlInfo& info, const RaycastTargets& targets) {
     Node& node = *info.node;
     CanvasState state;
     std::vector<CanvasClip> clips;
@@ -59,7 +59,7 @@ void Probe(ControlInfo& info) {
         }
     }
     for (Vec2 point : tries) {
-        if (ControlOf(EventSystem::Raycast(point)) == &node) {
+        if (ControlOf(targets.Topmost(point)) == &node) {
             info.reachable = true;
             info.point = point;
             return;
@@ -71,10 +71,11 @@ void Probe(ControlInfo& info) {
 
 std::vector<ControlInfo> AllControls() {
     std::vector<ControlInfo> controls;
+    const RaycastTargets targets;  // nothing moves while the controls are probed
     for (ControlName* name : SceneManager::FindAll<ControlName>()) {
         if (!name->GetNode().IsAlive()) continue;
         ControlInfo& info = controls.emplace_back(ControlInfo{name->name, &name->GetNode()});
-        Probe(info);
+        Probe(info, targets);
     }
     return controls;
 }

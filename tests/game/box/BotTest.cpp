@@ -1,13 +1,25 @@
+#include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
-#include <cstdlib>
 #include <iomanip>
 #include <iostream>
+#include <sstream>
 
 #include "engine/core/Random.h"
 #include "game/box/BoxInspection.h"
 #include "game/box/BoxTest.h"
+#include "journeys/JourneyLength.h"
+#include "support/ScratchFolder.h"
 
 namespace {
+
+/// A couple of seeds keep the check quick; TUMBLEJAR_LONG=1 plays enough games to measure the balance.
+constexpr int kShortSeeds = 2;
+constexpr int kLongSeeds = 10;
+/// Games played at once, each in a process of its own.
+constexpr std::size_t kSideBySide = 4;
 
 /// How one game went, up to its first fail.
 struct Outcome {
@@ -15,6 +27,7 @@ struct Outcome {
     int points = 0;
     int coins = 0;  ///< The game's coins and the rewards for merging two of the highest level.
     int topLevel = 0;
+    std::string refused;  ///< What stopped the player, if anything did.
 };
 
 /// What a player knows of an object in the box when it aims.
@@ -29,6 +42,8 @@ struct Seen {
 class Bot : public BoxTest {
 protected:
     static constexpr int kMostDrops = 1500;
+    /// Longer than the next object takes to come, shorter than a player takes to close a popup.
+    static constexpr double kHoldUp = 1;
 
     enum class Style { Random, Bot };
 
@@ -36,10 +51,8 @@ protected:
         GameController::OnFail.Subscribe(&_listener, [this] { _failed = true; });
     }
 
+    /// One game, in a process of its own with a fresh folder of its own, so that none continues another.
     Outcome Play(Style style, std::uint64_t seed) {
-        Quit();  // each game from a fresh folder, so that none continues the one before
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         options.seed = seed;
         LaunchAsRegular();  // with the tutorials seen, so that nothing covers the box
         StartAt("Game");
@@ -49,20 +62,20 @@ protected:
         engine::RandomStream aim(seed * 7919 + 1);
         Outcome outcome;
         while (!_failed && outcome.drops < kMostDrops) {
-            if (game->CanTap("UnlockMaxPopup.ClosePopup")) {
-                game->Tap("UnlockMaxPopup.ClosePopup");
-                outcome.topLevel = Spawner::MAXLEVEL;
+            // Asking what can be tapped costs more than a frame: only a hold-up is looked into.
+            if (!game->WaitUntil([&] { return _failed || BoxInspection::CanDrop(); }, kHoldUp)) {
+                if (game->CanTap("UnlockMaxPopup.ClosePopup")) {
+                    game->Tap("UnlockMaxPopup.ClosePopup");
+                    outcome.topLevel = Spawner::MAXLEVEL;
+                }
                 continue;
             }
-            if (!BoxInspection::CanDrop()) {
-                game->Frame();
-                continue;
-            }
+            if (_failed) break;
             const float x = style == Style::Random ? aim.Range(Inside().min.x, Inside().max.x) : Aim();
             try {
                 game->Drop(x);
             } catch (const playtest::Refused& refused) {
-                ADD_FAILURE() << "after " << outcome.drops << " drops: " << refused.what();
+                outcome.refused = fmt::format("after {} drops: {}", outcome.drops, refused.what());
                 break;
             }
             ++outcome.drops;
@@ -143,20 +156,42 @@ protected:
                   << "\n";
     }
 
+    struct Planned {
+        Style style;
+        std::uint64_t seed;
+    };
+
+    /// Plays the games side by side, each in a child process, and returns their outcomes in order.
+    std::vector<Outcome> PlayAll(const std::vector<Planned>& games) {
+        std::vector<Outcome> outcomes;
+        for (std::size_t first = 0; first < games.size(); first += kSideBySide) {
+            std::vector<std::pair<pid_t, int>> running;
+            for (std::size_t i = first; i < std::min(games.size(), first + kSideBySide); ++i)
+                running.push_back(PlayInChild(games[i]));
+            for (const auto& [child, pipe] : running) outcomes.push_back(Await(child, pipe));
+        }
+        return outcomes;
+    }
+
     /// Plays the seeds with both players and returns the sums, random first.
     std::pair<Outcome, Outcome> Compare(int seeds) {
+        std::vector<Planned> games;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            for (Style style : {Style::Random, Style::Bot}) games.push_back({style, std::uint64_t(seed)});
+        }
+        const std::vector<Outcome> outcomes = PlayAll(games);
         Outcome random;
         Outcome bot;
-        for (int seed = 1; seed <= seeds; ++seed) {
-            for (Style style : {Style::Random, Style::Bot}) {
-                const Outcome outcome = Play(style, seed);
-                Print(style == Style::Random ? "random" : "bot", seed, outcome);
-                Outcome& sum = style == Style::Random ? random : bot;
-                sum.drops += outcome.drops;
-                sum.points += outcome.points;
-                sum.coins += outcome.coins;
-                sum.topLevel = std::max(sum.topLevel, outcome.topLevel);
-            }
+        for (std::size_t i = 0; i < games.size(); ++i) {
+            const Outcome& outcome = outcomes[i];
+            const bool careless = games[i].style == Style::Random;
+            Print(careless ? "random" : "bot", games[i].seed, outcome);
+            EXPECT_EQ(outcome.refused, "") << "seed " << games[i].seed;
+            Outcome& sum = careless ? random : bot;
+            sum.drops += outcome.drops;
+            sum.points += outcome.points;
+            sum.coins += outcome.coins;
+            sum.topLevel = std::max(sum.topLevel, outcome.topLevel);
         }
         std::cout << "[ bot ] over " << seeds << " seeds, random: " << random.drops / seeds << " drops, "
                   << random.coins / seeds << " coins a game; bot: " << bot.drops / seeds << " drops, "
@@ -165,16 +200,63 @@ protected:
     }
 
 private:
+    std::pair<pid_t, int> PlayInChild(const Planned& chosen) {
+        int ends[2];
+        if (pipe(ends) != 0) throw std::runtime_error("no pipe for a game");
+        const pid_t child = fork();
+        if (child < 0) throw std::runtime_error("no process for a game");
+        if (child > 0) {
+            close(ends[1]);
+            return {child, ends[0]};
+        }
+        close(ends[0]);
+        std::string told;
+        {
+            const ScratchFolder own("bot");
+            options.dataDir = own.Path().string();
+            try {
+                const Outcome outcome = Play(chosen.style, chosen.seed);
+                told = fmt::format("{} {} {} {} {}", outcome.drops, outcome.points, outcome.coins,
+                                   outcome.topLevel, outcome.refused);
+            } catch (const std::exception& error) {
+                told = fmt::format("0 0 0 0 {}", error.what());
+            }
+            Quit();  // before its folder goes
+        }
+        for (std::size_t sent = 0; sent < told.size();) {
+            const ssize_t wrote = write(ends[1], told.data() + sent, told.size() - sent);
+            if (wrote <= 0) break;
+            sent += std::size_t(wrote);
+        }
+        _exit(0);  // the child leaves the test's own teardown to the parent
+    }
+
+    static Outcome Await(pid_t child, int pipe) {
+        std::string told;
+        char buffer[4096];
+        for (ssize_t got; (got = read(pipe, buffer, sizeof buffer)) > 0;)
+            told.append(buffer, std::size_t(got));
+        close(pipe);
+        int status = 0;
+        waitpid(child, &status, 0);
+        Outcome outcome;
+        std::istringstream in(told);
+        if (!WIFEXITED(status) ||
+            !(in >> outcome.drops >> outcome.points >> outcome.coins >> outcome.topLevel)) {
+            outcome.refused = "the game ended without an outcome: " + told;
+            return outcome;
+        }
+        std::getline(in >> std::ws, outcome.refused);
+        return outcome;
+    }
+
     struct Listener : engine::Object {
     } _listener;
     bool _failed = false;
 };
 
 TEST_F(Bot, AimingAtEqualObjectsOutlastsAndOutscoresDroppingAtRandom) {
-    // A couple of seeds keep the check quick; TUMBLEJAR_LONG=1 plays enough games to measure the balance.
-    const char* longRun = std::getenv("TUMBLEJAR_LONG");
-    const int seeds = longRun && std::string(longRun) == "1" ? 10 : 2;
-    const auto [random, bot] = Compare(seeds);
+    const auto [random, bot] = Compare(journeys::LongForm() ? kLongSeeds : kShortSeeds);
     EXPECT_GT(bot.drops, random.drops);
     EXPECT_GT(bot.points, random.points);  // points vary the most from game to game
     EXPECT_GT(bot.coins, random.coins * 13 / 10);

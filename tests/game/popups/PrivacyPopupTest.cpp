@@ -66,7 +66,7 @@ TEST_F(PrivacyPopupTest, IsOpenedAndAcceptedThroughThePointer) {
     game->Wait(0.5);
     ASSERT_TRUE(game->CanTap(kAccept));
     EXPECT_FALSE(game->CanTap(kOpen)) << "the open popup covers what lies beneath";
-    game->Shot("/tmp/foundation_privacy.png");
+    game->Shot((folder / "privacy.png").string());
 
     game->Tap(kAccept);
     EXPECT_FALSE(Player().isFirstTimeOpen);

@@ -1,8 +1,6 @@
 #include "support/fakes/ServicesRun.h"
 
-#include <unistd.h>
-
-#include <atomic>
+#include <algorithm>
 #include <fstream>
 
 #include "desktop/overlay/Overlay.h"
@@ -22,29 +20,16 @@ namespace {
 
 constexpr float kFrame = 1.f / 60;
 
-std::filesystem::path FreshFolder() {
-    static std::atomic<int> count = 0;
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    auto folder =
-        std::filesystem::temp_directory_path() / ("tumblejar-services-" + std::to_string(getpid()) + "-" +
-                                                  std::to_string(count++) + "-" + test->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 }  // namespace
 
-ServicesRun::ServicesRun() : folder(FreshFolder()) {
+ServicesRun::ServicesRun() {
     _options.dataDir = folder.string();
     _options.now = engine::DateTime(2030, 5, 10, 14, 37);
     _options.sandboxed = true;
 }
 
 ServicesRun::~ServicesRun() {
-    Quit();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    Quit();  // before the folder goes
 }
 
 void ServicesRun::Launch() {
@@ -154,7 +139,7 @@ void ServicesRun::SetInBackground(bool background) {
 }
 
 std::string ServicesRun::Shot(const std::string& name) {
-    const std::string path = "/tmp/tumblejar-" + name + ".png";
+    std::string path = (folder / (name + ".png")).string();
     const engine::Picture picture = engine::Engine::Use<engine::Graphics>().Screenshot();
     EXPECT_FALSE(picture.Empty());
     EXPECT_TRUE(picture.SavePng(path));

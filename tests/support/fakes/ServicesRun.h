@@ -10,6 +10,7 @@
 
 #include "app/Application.h"
 #include "engine/core/Node.h"
+#include "support/ScratchFolder.h"
 #include "support/fakes/RecordingAnalytics.h"
 
 /// The services of the run in the real app, in a scene of their own with the game manager, without
@@ -42,7 +43,7 @@ protected:
     bool ShowsAd(const std::string& format);
     /// Puts the app in the background and back.
     void SetInBackground(bool background);
-    /// Writes a picture of the screen and returns its path.
+    /// Writes a picture of the screen into the test's folder and returns its path.
     std::string Shot(const std::string& name);
 
     /// Lays JSON over the shipped settings, from the next launch on.
@@ -50,7 +51,9 @@ protected:
 
     desktop::DesktopPlatform& Platform() { return _app->Platform(); }
 
-    const std::filesystem::path folder;
+    /// The app's data folder, new for each test and removed afterwards.
+    const ScratchFolder scratch{"services"};
+    const std::filesystem::path folder = scratch.Path();
     std::shared_ptr<ServiceLog> log = std::make_shared<ServiceLog>();
     std::shared_ptr<RecordingAnalytics> analytics;
     std::shared_ptr<RecordingAttribution> attribution;
