@@ -16,7 +16,12 @@ protected:
     std::shared_ptr<const PixelSource> Square(int side) {
         return std::make_shared<PixelSource>(Picture(side, side, {1, 0.5f, 0, 1}));
     }
-    Texture Draw(const std::shared_ptr<const PixelSource>& source) { return cache.Get(source, 1, false); }
+    /// As it is drawn from the frame after its first on, once it has moved into the atlas.
+    Texture Draw(const std::shared_ptr<const PixelSource>& source) {
+        cache.Get(source, 1, false);
+        cache.Pack();
+        return cache.Get(source, 1, false);
+    }
 
     Device device{nullptr};
     TextureCache& cache = device.Textures();
@@ -36,6 +41,23 @@ TEST_F(AtlasPages, SmallPicturesShareAPageInSquaresOfTheirOwnAndLargeOnesHaveThe
     EXPECT_FLOAT_EQ(alone.area.w, 1);
 }
 
+// Changing a page that the frame's drawing uses makes the device finish that drawing first, so a
+// new picture is drawn from a texture of its own and moves into the atlas only between frames.
+TEST_F(AtlasPages, ANewPictureHasATextureOfItsOwnUntilTheNextFrame) {
+    const auto old = Square(40), fresh = Square(60);
+    const Texture page = Draw(old);
+    const Texture first = cache.Get(fresh, 1, false);
+    ASSERT_TRUE(first.handle);
+    EXPECT_NE(first.handle, page.handle);
+    EXPECT_FLOAT_EQ(first.area.w, 1);
+    EXPECT_EQ(cache.Get(old, 1, false).handle, page.handle) << "nothing moves before the next frame";
+
+    cache.Pack();
+    const Texture packed = cache.Get(fresh, 1, false);
+    EXPECT_EQ(packed.handle, page.handle);
+    EXPECT_FLOAT_EQ(packed.area.w * Atlas::kPageSide, 60);
+}
+
 TEST_F(AtlasPages, TheRoomOfPicturesLetGoIsJoinedAndFoundAgain) {
     // Squares of 128 fill a page; once let go, they must join back into squares of the largest.
     constexpr int kSmallPerPage = (Atlas::kPageSide / 128) * (Atlas::kPageSide / 128);
@@ -43,7 +65,9 @@ TEST_F(AtlasPages, TheRoomOfPicturesLetGoIsJoinedAndFoundAgain) {
     std::vector<std::shared_ptr<const PixelSource>> small;
     for (int i = 0; i < kSmallPerPage; ++i) small.push_back(Square(100));
     std::set<SDL_Texture*> pages;
-    for (const auto& source : small) pages.insert(Draw(source).handle);
+    for (const auto& source : small) cache.Get(source, 1, false);
+    cache.Pack();
+    for (const auto& source : small) pages.insert(cache.Get(source, 1, false).handle);
     EXPECT_EQ(pages.size(), 1u) << "the squares of 128 fill one page";
     const SDL_Texture* firstPage = *pages.begin();
 
