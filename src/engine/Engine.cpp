@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -15,11 +17,18 @@ namespace {
 
 Engine* current = nullptr;
 
+/// Pictures are read and let go by the screenful. The C library's allocator raises its threshold for
+/// mapping a large block by itself after the first such block is freed, and from then on places
+/// pictures in the heap, whose freed room stays resident: a screen's pictures would keep tens of
+/// megabytes after they are gone. A fixed threshold gives each large block back when it is freed.
+constexpr int kMappedFrom = 128 << 10;
+
 }  // namespace
 
 Engine::Engine() {
     if (current) throw std::logic_error("There is an engine already");
     current = this;
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
 }
 
 Engine::~Engine() {

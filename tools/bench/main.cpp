@@ -7,13 +7,14 @@
 //          pictures and 100 turned sprites (seconds)
 // scaling  logic for 200 objects over logic for 50, against the same ratio for bare Box2D
 // scene    the slowest drawn frame while changing between home and a game and opening each popup for
-//          the first time, against the bare drawn frame of `frame` (seconds)
+//          the first time and again, against the bare drawn frame of `frame` (seconds)
 // start    from starting the game to its first frame on screen, against a bare SDL program that opens
 //          the same window and shows one picture (seconds, the best of a few starts)
 // memory   the game's peak resident size after visiting every screen, against that bare program's
 //          (kilobytes)
-// growth   the game's resident size after 200 changes of scene over that after 20, against the same
-//          ratio for a bare SDL window opened and closed with its pictures 200 and 20 times
+// growth   the game's resident size after 200 changes of scene against that after 20 (kilobytes), so
+//          that the last column is the game's own growth; the same ratio for a bare SDL window opened
+//          and closed with its pictures 200 and 20 times goes to standard error, for it shrinks
 //
 // `bench scene start` measures only the figures named. `bench --visit FOLDER` and `bench --bare-growth`
 // are the bench's own children for the last two.
@@ -150,8 +151,21 @@ void MeasureScene(double bareFrame) {
     tour.VisitEveryScreen();
     tour.ChangeScene();
     tour.ChangeScene();
+    const double first = tour.SlowestFrame();
+    const std::string firstAfter = tour.SlowestAfter();
+    tour.ForgetSlowest();
+    // Pictures already read, texts already rendered: what a player who comes back sees.
+    tour.VisitEveryScreen();
+    std::fprintf(stderr, "scene: first openings %.3f, later ones %.3f of the bare frame\n", first / bareFrame,
+                 tour.SlowestFrame() / bareFrame);
+    if (first >= tour.SlowestFrame()) {
+        Print("scene", first, bareFrame);
+        std::fprintf(stderr, "scene: the slowest frame came after %s\n", firstAfter.c_str());
+        return;
+    }
     Print("scene", tour.SlowestFrame(), bareFrame);
-    std::fprintf(stderr, "scene: the slowest frame came after %s\n", tour.SlowestAfter().c_str());
+    std::fprintf(stderr, "scene: the slowest frame came after %s, opened again\n",
+                 tour.SlowestAfter().c_str());
 }
 
 /// The best start of each, and the bare program's peak resident size in kilobytes.
@@ -192,7 +206,8 @@ void MeasureMemory(long bareKilobytes) {
         throw std::runtime_error("A child of the bench ended before its figures");
     }
     Print("memory", ours["peak"], double(bareKilobytes));
-    Print("growth", ours["many"] / ours["few"], bare["many"] / bare["few"]);
+    Print("growth", ours["many"], ours["few"]);
+    std::fprintf(stderr, "growth: the bare window's %.3f\n", bare["many"] / bare["few"]);
 }
 
 double BareFrame() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioStream.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 
@@ -15,13 +16,22 @@ namespace {
 constexpr int kSampleRate = 44100;   // that of the clips: resampling a loop by itself would mark its seam
 constexpr int kBufferFrames = 1024;  // 23 ms
 constexpr std::size_t kMaxRemembered = 1000;
+/// A looping clip longer than this, music, plays from its file rather than from memory.
+constexpr Sint64 kStreamedFromBytes = 1 << 20;
+
+std::string ClipPath(const std::string& clip) {
+    return Assets::Path("sound/" + clip + ".wav");
+}
 
 }  // namespace
+
+Audio::Audio() = default;
 
 Audio::~Audio() {
     if (!_open) return;
     for (const auto& [name, chunk] : _clips) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
+    _streams.clear();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -59,12 +69,16 @@ int Audio::Acquire() {
 void Audio::Release(int channel) {
     _taken[channel] = false;
     if (_open) Mix_HaltChannel(channel);
+    _streams.erase(channel);  // halted, so the mixer no longer reads it
 }
 
 void Audio::Play(int channel, const std::string& clip, bool loop) {
     if (!_open) return;
     Mix_HaltChannel(channel);
-    if (Mix_Chunk* chunk = Load(clip)) Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    _streams.erase(channel);
+    // A clip once read whole, being short or of another kind, stays so.
+    const bool streamed = loop && !_clips.contains(clip) && Stream(channel, clip);
+    if (Mix_Chunk* chunk = streamed ? nullptr : Load(clip)) Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
     if (_paused) Mix_Pause(channel);
 }
 
@@ -81,10 +95,17 @@ void Audio::Remember(const std::string& clip) {
     _played.push_back(clip);
 }
 
+bool Audio::Stream(int channel, const std::string& clip) {
+    std::unique_ptr<AudioStream> stream = AudioStream::Open(ClipPath(clip), kSampleRate);
+    if (!stream || stream->Bytes() < kStreamedFromBytes || !stream->Play(channel)) return false;
+    _streams[channel] = std::move(stream);
+    return true;
+}
+
 Mix_Chunk* Audio::Load(const std::string& clip) {
     const auto [entry, isNew] = _clips.try_emplace(clip);
     if (isNew) {
-        entry->second = Mix_LoadWAV(Assets::Path("sound/" + clip + ".wav").c_str());
+        entry->second = Mix_LoadWAV(ClipPath(clip).c_str());
         if (!entry->second) Log::Error("Cannot load the sound {}: {}", clip, Mix_GetError());
     }
     return entry->second;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,13 @@ struct Mix_Chunk;
 
 namespace engine {
 
+class AudioStream;
+
 /// The mixer behind every `AudioSource`. It is silent until the host opens a device, and stays silent
 /// where there is none; the game runs the same either way. All sound pauses with the app.
 class Audio : public System {
 public:
+    Audio();
     ~Audio() override;
 
     /// For the host, before the first scene. Returns whether there is a device; its absence is logged.
@@ -34,10 +38,14 @@ private:
     void SetVolume(int channel, float volume);
     bool IsPlaying(int channel) const;
     void Remember(const std::string& clip);
+    /// Plays a long looping clip from its file on the channel. False if it is short or no fit.
+    bool Stream(int channel, const std::string& clip);
     /// Null, with one line in the log, for a clip that cannot be read.
     Mix_Chunk* Load(const std::string& clip);
 
     std::map<std::string, Mix_Chunk*> _clips;
+    /// The looping clips that play from their files, by channel.
+    std::map<int, std::unique_ptr<AudioStream>> _streams;
     std::vector<bool> _taken;
     std::deque<std::string> _played;
     bool _open = false;

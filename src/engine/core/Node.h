@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -55,7 +59,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = As<T>(component.get())) return found;
         }
         return nullptr;
     }
@@ -75,7 +79,7 @@ public:
     std::vector<T*> GetAllInChildren() const {
         std::vector<T*> all;
         for (Component* component : ComponentsInTree()) {
-            if (auto* found = dynamic_cast<T*>(component)) all.push_back(found);
+            if (auto* found = As<T>(component)) all.push_back(found);
         }
         return all;
     }
@@ -85,6 +89,22 @@ public:
         return all.empty() ? nullptr : all.front();
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    /// The component as a `T`, or null: `dynamic_cast`, but it walks the classes of a kind of
+    /// component once, not at each of the thousands of looks that a frame takes.
+    template <class T>
+    static T* As(Component* component) {
+        if (!component) return nullptr;
+        // Where the `T` lies in a component of each kind, none where it isn't one; by the kind.
+        thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+        const auto [known, isNew] = offsets.try_emplace(&typeid(*component), kNone);
+        if (isNew) {
+            if (T* cast = dynamic_cast<T*>(component))
+                known->second = reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component);
+        }
+        if (known->second == kNone) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + known->second);
+    }
 
     // Life.
     void SetActive(bool active);

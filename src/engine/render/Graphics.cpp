@@ -51,6 +51,11 @@ void Graphics::Prefetch(std::initializer_list<std::string_view> pictures) {
     if (_renderer) PassOnPrefetch();
 }
 
+void Graphics::Prefetch(const Sprite& picture) {
+    _prefetch.push_back(picture);
+    if (_renderer) PassOnPrefetch();
+}
+
 void Graphics::PassOnPrefetch() {
     for (const Sprite& picture : std::exchange(_prefetch, {})) _renderer->Prefetch(picture);
 }

@@ -45,6 +45,7 @@ public:
     /// Reads the pictures of a screen that is likely to come next, so that its first frame needn't
     /// wait for them. Before the first drawing, they wait for it.
     void Prefetch(std::initializer_list<std::string_view> pictures);
+    void Prefetch(const Sprite& picture);
 
 private:
     friend class Camera;

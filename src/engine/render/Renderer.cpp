@@ -229,6 +229,7 @@ Picture Renderer::DrawPicture(int width, int height, const std::function<void()>
 // frame is then drawn again with all of them, so that none is missing from what is seen.
 void Renderer::DrawWhole(const std::function<void()>& draw) {
     TextureCache& textures = _state->device.Textures();
+    textures.Pack();
     textures.DeferDecoding(true);
     draw();
     textures.DeferDecoding(false);

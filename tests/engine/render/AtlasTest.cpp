@@ -16,13 +16,18 @@ protected:
     std::shared_ptr<const PixelSource> Square(int side) {
         return std::make_shared<PixelSource>(Picture(side, side, {1, 0.5f, 0, 1}));
     }
-    Texture Draw(const std::shared_ptr<const PixelSource>& source) { return cache.Get(source, 1, false); }
+    /// As it is drawn from the frame after its first on, once it has moved into the atlas.
+    Texture Draw(const std::shared_ptr<const PixelSource>& source) {
+        cache.Get(source, 1, false);
+        cache.Pack();
+        return cache.Get(source, 1, false);
+    }
 
     Device device{nullptr};
     TextureCache& cache = device.Textures();
 };
 
-TEST_F(AtlasPages, SmallPicturesShareAPageInSquaresOfTheirOwnAndLargeOnesHaveTheirs) {
+TEST_F(AtlasPages, SmallPicturesShareAPageInRoomsOfTheirOwnAndLargeOnesHaveTheirs) {
     const auto a = Square(40), b = Square(Atlas::kLargestSide), large = Square(Atlas::kLargestSide + 1);
     const Texture first = Draw(a), second = Draw(b), alone = Draw(large);
     ASSERT_TRUE(first.handle);
@@ -36,19 +41,53 @@ TEST_F(AtlasPages, SmallPicturesShareAPageInSquaresOfTheirOwnAndLargeOnesHaveThe
     EXPECT_FLOAT_EQ(alone.area.w, 1);
 }
 
+// Changing a page that the frame's drawing uses makes the device finish that drawing first, so a
+// new picture is drawn from a texture of its own and moves into the atlas only between frames.
+TEST_F(AtlasPages, ANewPictureHasATextureOfItsOwnUntilTheNextFrame) {
+    const auto old = Square(40), fresh = Square(60);
+    const Texture page = Draw(old);
+    const Texture first = cache.Get(fresh, 1, false);
+    ASSERT_TRUE(first.handle);
+    EXPECT_NE(first.handle, page.handle);
+    EXPECT_FLOAT_EQ(first.area.w, 1);
+    EXPECT_EQ(cache.Get(old, 1, false).handle, page.handle) << "nothing moves before the next frame";
+
+    cache.Pack();
+    const Texture packed = cache.Get(fresh, 1, false);
+    EXPECT_EQ(packed.handle, page.handle);
+    EXPECT_FLOAT_EQ(packed.area.w * Atlas::kPageSide, 60);
+}
+
+TEST_F(AtlasPages, PicturesTakeLittleMoreRoomThanTheirOwn) {
+    // Pictures just above a power of two, or twice as wide as high, would leave squares of powers
+    // of two three quarters empty; shelves fit four times as many of them on a page.
+    for (const auto& [width, height] : {std::pair{130, 130}, std::pair{200, 100}}) {
+        cache.Sweep();  // lets the last round's go
+        std::vector<std::shared_ptr<const PixelSource>> kept;
+        std::set<SDL_Texture*> pages;
+        const int squares = (Atlas::kPageSide / 256) * (Atlas::kPageSide / 256);
+        for (int i = 0; i < 2 * squares; ++i) {
+            kept.push_back(std::make_shared<PixelSource>(Picture(width, height, {1, 0.5f, 0, 1})));
+            cache.Get(kept.back(), 1, false);
+        }
+        cache.Pack();
+        for (const auto& source : kept) pages.insert(cache.Get(source, 1, false).handle);
+        EXPECT_EQ(pages.size(), 1u) << width << " x " << height << ": twice as many as squares of 256 hold";
+    }
+}
+
 TEST_F(AtlasPages, TheRoomOfPicturesLetGoIsJoinedAndFoundAgain) {
-    // Squares of 128 fill a page; once let go, they must join back into squares of the largest.
-    constexpr int kSmallPerPage = (Atlas::kPageSide / 128) * (Atlas::kPageSide / 128);
-    constexpr int kLargestPerPage = (Atlas::kPageSide / 256) * (Atlas::kPageSide / 256);
+    // Small pictures fill the first page; once let go, their shelves must join into room for the
+    // largest, or every screen would add a page.
     std::vector<std::shared_ptr<const PixelSource>> small;
-    for (int i = 0; i < kSmallPerPage; ++i) small.push_back(Square(100));
-    std::set<SDL_Texture*> pages;
-    for (const auto& source : small) pages.insert(Draw(source).handle);
-    EXPECT_EQ(pages.size(), 1u) << "the squares of 128 fill one page";
-    const SDL_Texture* firstPage = *pages.begin();
+    for (int i = 0; i < 300; ++i) small.push_back(Square(20 + i % 80));
+    for (const auto& source : small) cache.Get(source, 1, false);
+    cache.Pack();
+    const SDL_Texture* firstPage = cache.Get(small.front(), 1, false).handle;
 
     small.clear();
     cache.Sweep();
+    constexpr int kLargestPerPage = (Atlas::kPageSide / 256) * (Atlas::kPageSide / 256);
     std::vector<std::shared_ptr<const PixelSource>> large;
     for (int i = 0; i <= kLargestPerPage; ++i) large.push_back(Square(Atlas::kLargestSide));
     for (int i = 0; i < kLargestPerPage; ++i) EXPECT_EQ(Draw(large[std::size_t(i)]).handle, firstPage) << i;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ TEST_F(NewPictures, EveryPictureShowsInTheFirstFrameThatDrawsIt) {
         const Color pixel = frame.At(int(at.x), frame.Height() - 1 - int(at.y));
         EXPECT_GT(pixel.r + pixel.g + pixel.b, 0.5f) << node->name << " is missing from the first frame";
     }
+    // The next frame draws the small ones from the atlas's pages instead: not a pixel may change.
+    const Picture next = Engine::Use<Graphics>().Screenshot();
+    EXPECT_TRUE(std::ranges::equal(frame.Bytes(), next.Bytes())) << "the second frame differs from the first";
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ TEST(TextureCopies, ALargePictureFirstDrawnSmallHasItsFinerCopiesWhenItGrows) {
     TextureCache& cache = device.Textures();
     const auto large = std::make_shared<PixelSource>(Picture(600, 400, {0, 0.5f, 1, 1}));
 
+    cache.Get(large, 0.2f, false);
+    cache.Pack();  // as the next frame does
     const Texture small = cache.Get(large, 0.2f, false);
     ASSERT_TRUE(small.handle);
     EXPECT_FLOAT_EQ(small.area.w * Atlas::kPageSide, 150) << "a quarter, which shares a page";

@@ -30,8 +30,9 @@ Atlas::Slot& Atlas::Slot::operator=(Slot&& other) noexcept {
         Release();
         _atlas = std::exchange(other._atlas, nullptr);
         _page = other._page;
-        _corner = other._corner;
-        _side = other._side;
+        _shelf = other._shelf;
+        _left = other._left;
+        _width = other._width;
         _area = other._area;
     }
     return *this;
@@ -42,36 +43,86 @@ SDL_Texture* Atlas::Slot::Handle() const {
 }
 
 void Atlas::Slot::Release() {
-    if (Atlas* atlas = std::exchange(_atlas, nullptr)) atlas->Free(_page, _corner, _side);
+    if (Atlas* atlas = _atlas) {
+        atlas->Free(*this);
+        _atlas = nullptr;
+    }
 }
 
-int Atlas::SizeClass(int side) {
-    int sizeClass = 0;
-    while (sizeClass + 1 < kSizes && Side(sizeClass + 1) >= side) ++sizeClass;
-    return sizeClass;
+int Atlas::ShelfHeight(int height) {
+    // 8, 12, 16, 24, 32, 48 ... 256: a picture wastes at most a third of its shelf's height.
+    for (int small = 8;; small *= 2) {
+        if (height <= small) return small;
+        if (height <= small * 3 / 2) return small * 3 / 2;
+    }
+}
+
+std::optional<int> Atlas::Take(Stretches& stretches, int length) {
+    const auto found =
+        std::ranges::find_if(stretches, [length](const auto& stretch) { return stretch.second >= length; });
+    if (found == stretches.end()) return std::nullopt;
+    const auto [start, available] = *found;
+    stretches.erase(found);
+    if (available > length) stretches.emplace(start + length, available - length);
+    return start;
+}
+
+std::pair<int, int> Atlas::Give(Stretches& stretches, int start, int length) {
+    auto after = stretches.lower_bound(start);
+    if (after != stretches.end() && after->first == start + length) {
+        length += after->second;
+        after = stretches.erase(after);
+    }
+    if (after != stretches.begin()) {
+        const auto before = std::prev(after);
+        if (before->first + before->second == start) {
+            start = before->first;
+            length += before->second;
+            stretches.erase(before);
+        }
+    }
+    stretches.emplace(start, length);
+    return {start, length};
+}
+
+std::optional<SDL_Point> Atlas::Find(Page& page, int width, int height) {
+    const int shelfHeight = ShelfHeight(height);
+    for (auto& [top, shelf] : page.shelves) {
+        if (shelf.height != shelfHeight) continue;
+        if (const auto left = Take(shelf.free, width)) return SDL_Point{*left, top};
+    }
+    const auto top = Take(page.freeRows, shelfHeight);
+    if (!top) return std::nullopt;
+    Shelf& shelf = page.shelves[*top];
+    shelf.height = shelfHeight;
+    shelf.free = {{width, kPageSide - width}};
+    return SDL_Point{0, *top};
 }
 
 Atlas::Slot Atlas::Place(const Picture& picture) {
-    const int side = std::max(picture.Width(), picture.Height()) + 2;
-    if (picture.Empty() || side - 2 > kLargestSide) return {};
-    const int sizeClass = SizeClass(side);
-    Slot slot;
+    const int width = picture.Width() + 2, height = picture.Height() + 2;
+    if (picture.Empty() || std::max(width, height) - 2 > kLargestSide) return {};
     std::size_t index = 0;
-    while (index < _pages.size() && !(_pages[index].texture && Take(_pages[index], sizeClass, slot._corner)))
-        ++index;
-    if (index == _pages.size()) {
+    std::optional<SDL_Point> corner;
+    for (; index < _pages.size(); ++index) {
+        if (_pages[index].texture && (corner = Find(_pages[index], width, height))) break;
+    }
+    if (!corner) {
         const auto made = NewPage();
         if (!made) return {};
         index = *made;
-        Take(_pages[index], sizeClass, slot._corner);
+        corner = Find(_pages[index], width, height);
     }
-    slot._page = index;
+    Slot slot;
     slot._atlas = this;
-    slot._side = Side(sizeClass);
+    slot._page = index;
+    slot._shelf = corner->y;
+    slot._left = corner->x;
+    slot._width = width;
     constexpr float kShare = 1.f / kPageSide;
-    slot._area = {float(slot._corner.x + 1) * kShare, float(slot._corner.y + 1) * kShare,
+    slot._area = {float(corner->x + 1) * kShare, float(corner->y + 1) * kShare,
                   float(picture.Width()) * kShare, float(picture.Height()) * kShare};
-    const SDL_Rect place{slot._corner.x, slot._corner.y, picture.Width() + 2, picture.Height() + 2};
+    const SDL_Rect place{corner->x, corner->y, width, height};
     SDL_UpdateTexture(slot.Handle(), &place, WithEdge(picture).data(), place.w * 4);
     return slot;
 }
@@ -79,23 +130,6 @@ Atlas::Slot Atlas::Place(const Picture& picture) {
 std::size_t Atlas::PageCount() const {
     return std::size_t(
         std::ranges::count_if(_pages, [](const Page& page) { return page.texture != nullptr; }));
-}
-
-bool Atlas::Take(Page& page, int sizeClass, SDL_Point& corner) {
-    // The smallest free square that holds it, halved down to its size.
-    int from = sizeClass;
-    while (from >= 0 && page.free[from].empty()) --from;
-    if (from < 0) return false;
-    auto [x, y] = *page.free[from].begin();
-    page.free[from].erase(page.free[from].begin());
-    for (int size = from + 1; size <= sizeClass; ++size) {
-        const int half = Side(size);
-        page.free[size].insert({x + half, y});
-        page.free[size].insert({x, y + half});
-        page.free[size].insert({x + half, y + half});
-    }
-    corner = {x, y};
-    return true;
 }
 
 std::optional<std::size_t> Atlas::NewPage() {
@@ -109,33 +143,21 @@ std::optional<std::size_t> Atlas::NewPage() {
         return std::nullopt;
     }
     SDL_SetTextureScaleMode(empty->texture.get(), SDL_ScaleModeLinear);
-    for (auto& squares : empty->free) squares.clear();
-    empty->free[0].insert({0, 0});
+    empty->shelves.clear();
+    empty->freeRows = {{0, kPageSide}};
     return std::size_t(empty - _pages.begin());
 }
 
-void Atlas::Free(std::size_t index, SDL_Point corner, int side) {
-    Page& page = _pages[index];
-    int sizeClass = SizeClass(side);
-    std::pair<int, int> square{corner.x, corner.y};
-    // Joins the square with its three neighbours while they are all free.
-    while (sizeClass > 0) {
-        const int parentSide = Side(sizeClass - 1);
-        const int x = square.first / parentSide * parentSide, y = square.second / parentSide * parentSide;
-        auto& siblings = page.free[sizeClass];
-        const std::array<std::pair<int, int>, 4> quarters{
-            {{x, y}, {x + side, y}, {x, y + side}, {x + side, y + side}}};
-        const bool allFree = std::ranges::all_of(
-            quarters, [&](const auto& quarter) { return quarter == square || siblings.contains(quarter); });
-        if (!allFree) break;
-        for (const auto& quarter : quarters) siblings.erase(quarter);
-        square = {x, y};
-        side = parentSide;
-        --sizeClass;
-    }
-    page.free[sizeClass].insert(square);
+void Atlas::Free(const Slot& slot) {
+    Page& page = _pages[slot._page];
+    const auto shelf = page.shelves.find(slot._shelf);
+    if (Give(shelf->second.free, slot._left, slot._width).second < kPageSide) return;
+    // The shelf is empty: its rows go back to the page.
+    const int height = shelf->second.height;
+    page.shelves.erase(shelf);
+    Give(page.freeRows, slot._shelf, height);
     // The first page stays, so that a single picture made and let go each frame makes no page each time.
-    if (sizeClass == 0 && index > 0) page.texture.reset();
+    if (page.shelves.empty() && slot._page > 0) page.texture.reset();
 }
 
 }  // namespace engine

@@ -2,10 +2,9 @@
 
 #include <SDL.h>
 
-#include <array>
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -22,20 +21,22 @@ using TextureHandle = std::unique_ptr<SDL_Texture, TextureDeleter>;
 /// in one call and each change of texture costs a call of its own, so a jar of characters, each a
 /// body and a face, would otherwise take two calls a character.
 ///
-/// A page is cut into squares by halving and halving again, and a freed square joins its three
-/// neighbours again once they are free too, so that the room of pictures let go is found again by
-/// the next screen's.
+/// A page is cut into shelves, rows of one of a few heights, and a shelf into the widths of its
+/// pictures: a picture takes little more room than its own, where squares of powers of two would
+/// leave two thirds of a page empty. The room of a picture let go joins its free neighbours on the
+/// shelf, and an empty shelf its free neighbours on the page, so that the next screen's pictures
+/// find it again.
 class Atlas {
 public:
     /// Large enough that the characters, faces and icons of a screen share one page, wherever the
     /// order of their reading puts them: a jar whose bodies and faces lay on two pages would take
     /// two calls a character again.
     static constexpr int kPageSide = 2048;
-    /// A picture with a side above this gets a texture of its own: with its edge, it fills a square
+    /// A picture with a side above this gets a texture of its own: with its edge, it fills a shelf
     /// of 256.
     static constexpr int kLargestSide = 254;
 
-    /// One picture's square; gives it back when it ends.
+    /// One picture's room; gives it back when it ends.
     class Slot {
     public:
         Slot() = default;
@@ -54,8 +55,8 @@ public:
 
         Atlas* _atlas = nullptr;
         std::size_t _page = 0;
-        SDL_Point _corner{};
-        int _side = 0;
+        int _shelf = 0;  ///< The shelf's top.
+        int _left = 0, _width = 0;
         SDL_FRect _area{};
     };
 
@@ -63,27 +64,36 @@ public:
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
 
-    /// Uploads the premultiplied picture into a square of a page, with its edge repeated a pixel
+    /// Uploads the premultiplied picture into the room of a page, with its edge repeated a pixel
     /// around it so that filtering never reads a neighbour. No slot if the picture is too large or
     /// no page can be made.
     Slot Place(const Picture& picture);
     std::size_t PageCount() const;
 
 private:
-    /// The sides of the squares, from the whole page down to the smallest.
-    static constexpr int kSizes = 8;
+    /// Free stretches along a line, by start, each with its length; neighbours are joined.
+    using Stretches = std::map<int, int>;
+    struct Shelf {
+        int height = 0;
+        Stretches free;  ///< Across the page.
+    };
     struct Page {
         TextureHandle texture;
-        /// The free squares' corners, by size: the page's side halved that many times.
-        std::array<std::set<std::pair<int, int>>, kSizes> free;
+        std::map<int, Shelf> shelves;  ///< By top.
+        Stretches freeRows;            ///< Down the page, where no shelf stands.
     };
 
-    static int SizeClass(int side);
-    static int Side(int sizeClass) { return kPageSide >> sizeClass; }
-    bool Take(Page& page, int sizeClass, SDL_Point& corner);
+    /// The shelf height that holds `height` pixels: each a third or a half above the one before.
+    static int ShelfHeight(int height);
+    /// Takes `length` from the first stretch long enough; its start, if any.
+    static std::optional<int> Take(Stretches& stretches, int length);
+    /// Gives a stretch back, joined with its free neighbours; the joined stretch.
+    static std::pair<int, int> Give(Stretches& stretches, int start, int length);
+    /// A place for a picture of that padded size on the page: shelf top and left.
+    static std::optional<SDL_Point> Find(Page& page, int width, int height);
     /// The index of a new, empty page.
     std::optional<std::size_t> NewPage();
-    void Free(std::size_t page, SDL_Point corner, int side);
+    void Free(const Slot& slot);
 
     SDL_Renderer* _renderer;
     std::vector<Page> _pages;

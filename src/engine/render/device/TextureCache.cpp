@@ -28,7 +28,7 @@ Texture TextureCache::Get(const std::shared_ptr<const PixelSource>& source, floa
         Level& copy = entry.levels[level];
         if (copy.made) return entry.At(level);
         if (!copy.spare.Empty()) {
-            Make(copy, std::exchange(copy.spare, {}));
+            Make(key, level, copy, std::exchange(copy.spare, {}));
             if (entry.spareFrames < 0) {
                 entry.spareFrames = kSpareFrames;
                 _spared.push_back(key);
@@ -156,14 +156,14 @@ void TextureCache::Upload(const Key& key, Decoded& decoded, std::size_t drawn) {
             if (std::exchange(entry.spareFrames, kSpareFrames) == 0) _spared.push_back(key);
             continue;
         }
-        Make(level, picture);
+        Make(key, i, level, picture);
     }
 }
 
-void TextureCache::Make(Level& level, const Picture& picture) {
+void TextureCache::Make(const Key& key, std::size_t index, Level& level, const Picture& picture) {
     level.made = true;
     level.spare = {};
-    if (picture.Empty() || (level.slot = _atlas.Place(picture))) return;
+    if (picture.Empty()) return;
     SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              picture.Width(), picture.Height());
     if (!texture) {
@@ -173,6 +173,19 @@ void TextureCache::Make(Level& level, const Picture& picture) {
     level.own.reset(texture);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_UpdateTexture(texture, nullptr, picture.Bytes().data(), picture.Width() * 4);
+    if (std::max(picture.Width(), picture.Height()) <= Atlas::kLargestSide)
+        _unpacked.push_back({key, index, texture, picture});
+}
+
+void TextureCache::Pack() {
+    for (Unpacked& unpacked : std::exchange(_unpacked, {})) {
+        const auto found = _entries.find(unpacked.key);
+        if (found == _entries.end() || found->second.source.expired()) continue;
+        Level& level = found->second.levels[unpacked.level];
+        // Let go meanwhile, or made anew.
+        if (level.own.get() != unpacked.own) continue;
+        if ((level.slot = _atlas.Place(unpacked.picture))) level.own.reset();
+    }
 }
 
 Texture TextureCache::Entry::At(std::size_t level) const {

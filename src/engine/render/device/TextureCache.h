@@ -31,6 +31,11 @@ struct Texture {
 /// first frame for a tenth of a second. So while decoding is deferred, a picture file that has no
 /// copy yet is read on a worker and drawn as nothing; `FinishDecoding` waits for all of them, and the
 /// frame is drawn again.
+///
+/// Changing a page of the atlas that the frame's drawing so far uses makes the device finish that
+/// drawing first, which a screen of new pictures and texts would pay for again and again. So a new
+/// small picture is first drawn from a texture of its own, which costs no wait, and moves into the
+/// atlas at the start of the next frame, before anything is drawn.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer), _atlas(renderer) {}
@@ -48,6 +53,8 @@ public:
     bool AwaitsPictures() const { return !_reading.empty(); }
     /// Frees the copies of pictures that nobody holds any more.
     void Sweep();
+    /// Moves the small pictures made since the last call into the atlas. Before a frame's drawing.
+    void Pack();
 
 private:
     using Key = std::pair<const PixelSource*, bool>;
@@ -75,6 +82,13 @@ private:
 
         Texture At(std::size_t level) const;
     };
+    /// A small picture drawn from a texture of its own until it moves into the atlas.
+    struct Unpacked {
+        Key key;
+        std::size_t level = 0;
+        const SDL_Texture* own = nullptr;
+        Picture picture;
+    };
     struct Reading {
         std::shared_ptr<const PixelSource> source;
         std::future<Decoded> decoded;
@@ -84,7 +98,7 @@ private:
     static Decoded Decode(const PixelSource& source, bool grey, std::size_t levels);
     /// Makes textures of the copies from `drawn` on, and spares of the finer large ones.
     void Upload(const Key& key, Decoded& decoded, std::size_t drawn);
-    void Make(Level& level, const Picture& picture);
+    void Make(const Key& key, std::size_t index, Level& level, const Picture& picture);
     /// Keeps the pictures read ahead that are ready.
     void Collect();
     /// Keeps all copies as spares until the picture is first drawn.
@@ -96,6 +110,7 @@ private:
     std::map<Key, Reading> _reading;
     std::map<Key, Reading> _prefetching;
     std::vector<Key> _spared;
+    std::vector<Unpacked> _unpacked;
     bool _deferring = false;
     WorkerPool _workers;  // last, so that it ends first
 };

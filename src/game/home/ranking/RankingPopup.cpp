@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
+#include "game/home/flags/AllFlagData.h"
 #include "game/home/ranking/DataContainer.h"
 #include "game/player/GameManager.h"
 #include "game/services/EventTracking.h"
@@ -11,6 +14,8 @@
 namespace {
 
 constexpr char kLastHighScore[] = "LastHightScore";
+/// About the flags that the list of flags shows before it is scrolled.
+constexpr std::size_t kFlagsReadAhead = 40;
 
 int BestScore() {
     return GameManager::Instance ? GameManager::Instance->userData.hightScore : 0;
@@ -62,6 +67,8 @@ void RankingPopup::Init() {
 
 void RankingPopup::OpenPopup() {
     PopupBase::OpenPopup();
+    c_readAhead.Stop();
+    c_readAhead = StartRoutine(ReadFlagsAhead());
     if (activeAnim) {
         c_animRanking.Stop();
         if (playerItem) playerItem->RestoreContent();
@@ -69,6 +76,16 @@ void RankingPopup::OpenPopup() {
     }
     platform::Store().Save(kLastHighScore, BestScore());
     EventTracking::OnClick_Home_Ranking();
+}
+
+// The list of flags opens from here, and reading its first screenful of flags at once would hold its
+// first frame: they are read while the player looks at the board, once the board's own opening,
+// whose pictures mustn't wait behind them, is over.
+engine::Routine RankingPopup::ReadFlagsAhead() {
+    co_await engine::Seconds(duration);
+    const auto& flags = AllFlagData::OrShipped(nullptr).allFlags;
+    for (std::size_t i = 0; i < std::min(flags.size(), kFlagsReadAhead); ++i)
+        engine::Engine::Use<engine::Graphics>().Prefetch(flags[i].flag);
 }
 
 void RankingPopup::ClosePopup() {

@@ -25,6 +25,7 @@ public:
     std::vector<engine::Ref<RankingItem>> allItems;
     bool activeAnim = false;  ///< The next opening scrolls to the player.
     engine::RoutineHandle c_animRanking;
+    engine::RoutineHandle c_readAhead;
     float speed = 2;  ///< Of the scroll, in its progress a second.
 
     void OpenPopup() override;
@@ -35,6 +36,7 @@ public:
     void Init();
     engine::Routine DelayInit();
     engine::Routine RankChangeAnim();
+    engine::Routine ReadFlagsAhead();
 
 private:
     void Awake() override;
