@@ -14,9 +14,11 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(ABC2MIDI abc2midi REQUIRED)
 find_program(FLUIDSYNTH fluidsynth REQUIRED)
 find_program(SOX sox REQUIRED)
-find_file(SOUND_FONT TimGM6mb.sf2 PATH_SUFFIXES share/sounds/sf2 REQUIRED)
-find_path(FONT_DIR Mplus2-ExtraBold.otf PATH_SUFFIXES share/fonts/opentype/mplus REQUIRED)
-find_path(FLAG_DIR fr.png PATH_SUFFIXES share/iso-flags-png-320x240 REQUIRED)
+# Read by the tools above and copied, so they are the host's even when the game is cross-compiled.
+find_file(SOUND_FONT TimGM6mb.sf2 PATH_SUFFIXES share/sounds/sf2 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_path(FONT_DIR Mplus2-ExtraBold.otf PATH_SUFFIXES share/fonts/opentype/mplus REQUIRED
+          NO_CMAKE_FIND_ROOT_PATH)
+find_path(FLAG_DIR fr.png PATH_SUFFIXES share/iso-flags-png-320x240 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 
 # Each of these adds a rule and appends its result to `outputs`.
 

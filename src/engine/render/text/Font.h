@@ -1,5 +1,8 @@
 #pragma once
 
+// The library's own name for its font: the tag behind it differs from one release to the next.
+#include <SDL_ttf.h>
+
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -7,8 +10,6 @@
 
 #include "engine/render/TextBlock.h"
 #include "engine/render/device/Pixels.h"
-
-struct _TTF_Font;
 
 namespace engine {
 
@@ -41,8 +42,8 @@ public:
 private:
     float Width(std::u32string_view letters);
 
-    _TTF_Font* _measuring = nullptr;
-    _TTF_Font* _drawing = nullptr;
+    TTF_Font* _measuring = nullptr;
+    TTF_Font* _drawing = nullptr;
     int _drawingDpi = 0;
     std::map<char32_t, float> _advances;
     std::map<std::pair<char32_t, char32_t>, float> _kernings;
