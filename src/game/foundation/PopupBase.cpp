@@ -1,7 +1,10 @@
 #include "game/foundation/PopupBase.h"
 
+#include "engine/Engine.h"
+#include "engine/render/Graphics.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 
 using namespace engine;
@@ -35,4 +38,10 @@ void PopupBase::SetDefault() {
     canvas->GetNode().SetActive(false);
     canvas->alpha = 0;
     popup->GetNode().SetLocalScale(0);
+}
+
+void PopupBase::ReadPicturesAhead() const {
+    if (!canvas) return;
+    auto& graphics = Engine::Use<Graphics>();
+    for (const Image* image : canvas->GetNode().GetAllInChildren<Image>()) graphics.Prefetch(image->sprite);
 }

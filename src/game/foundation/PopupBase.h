@@ -23,4 +23,7 @@ public:
     virtual void ClosePopup();
     /// Closed at once, without the animation.
     virtual void SetDefault();
+    /// Reads the pictures of the layer on workers now, for a popup whose first opening would wait
+    /// for them; they wait in memory until it is first drawn.
+    void ReadPicturesAhead() const;
 };

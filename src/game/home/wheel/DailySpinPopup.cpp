@@ -11,6 +11,24 @@
 #include "game/services/FirebaseManager.h"
 #include "platform/Platform.h"
 
+namespace {
+
+/// Home's own first frames read their pictures first.
+constexpr double kReadAheadAfter = 0.5;
+
+}  // namespace
+
+void DailySpinPopup::Start() {
+    StartRoutine(ReadAhead());
+}
+
+// The wheel's disc and rim take longer than a frame to read, which its first opening would wait
+// for: they are read once home has settled, and wait in memory for the wheel.
+engine::Routine DailySpinPopup::ReadAhead() {
+    co_await engine::Seconds(kReadAheadAfter);
+    ReadPicturesAhead();
+}
+
 void DailySpinPopup::OnEnable() {
     CheckCanSpin();
 }

@@ -34,7 +34,9 @@ public:
     void UpdateCountdownText(float time);
 
 private:
+    void Start() override;
     void OnEnable() override;
+    engine::Routine ReadAhead();
     void ShowFree();
     void OnAdWatched();
     bool Busy() const;
