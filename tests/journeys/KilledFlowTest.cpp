@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/core/Content.h"
 #include "engine/core/SceneManager.h"
@@ -125,8 +127,10 @@ public:
         ReachEmptyGame();
         // A low pile of unequal objects, saved as a game in progress.
         const float xs[] = {-2.1f, -0.9f, 0.3f, 1.5f};
-        for (int i = 0; i < 8; ++i)
-            Spawner::Instance->Place(1 + i % 5, {xs[i % 4], -2.6f + 1.2f * float(i / 4)});
+        for (int i = 0; i < 8; ++i) {
+            const float row = float(i / 4);  // NOLINT(bugprone-integer-division): four to a row
+            Spawner::Instance->Place(1 + i % 5, {xs[i % 4], -2.6f + 1.2f * row});
+        }
         game->Wait(1);
         Save();
     }
