@@ -10,11 +10,11 @@
 #include "game/box/Lines.h"
 #include "game/box/SavedBox.h"
 #include "game/box/Spawner.h"
+#include "game/home/HomeFixture.h"
 #include "game/home/shop/ShopSpecial.h"
 #include "game/home/wheel/DailySpinPopup.h"
 #include "journeys/FolderSnapshots.h"
 #include "platform/Platform.h"
-#include "support/GameTest.h"
 
 namespace {
 
@@ -35,6 +35,8 @@ struct Flow {
     bool inGame;
 };
 
+const engine::DateTime kStart{2030, 5, 10, 14, 0, 0};
+
 void PrintTo(const Flow& flow, std::ostream* out) {
     *out << flow.name;
 }
@@ -43,9 +45,9 @@ void PrintTo(const Flow& flow, std::ostream* out) {
 /// each copy is then what a kill after that frame leaves. The game starts again on every copy,
 /// plays on for some seconds, and must hold either all that changed hands or none of it: what the
 /// copy before the tap holds, or what the run holds when it quits cleanly at the end.
-class KilledFlow : public GameTest, public testing::WithParamInterface<Flow> {
+class KilledFlow : public HomeTest, public testing::WithParamInterface<Flow> {
 public:
-    KilledFlow() { options.now = kStart; }
+    KilledFlow() : HomeTest(kStart) {}
 
     // Home.
     void ReachDailyToday() {
@@ -69,7 +71,7 @@ public:
     void ClaimDouble() { Press("DailyRewardPopup.ClaimX2", 3); }
 
     void ReachFreeWheel() {
-        StartHome([](platform::SaveStore&) {});
+        StartHome();
         Press("DailySpinPopup.OpenPopup");
     }
     void ReachWheelForAd() {
@@ -195,10 +197,10 @@ public:
                 {"lastSpin", store.Dump("LastSpin")}};
     }
     /// After playing on a game, only the coins: the boosters may have been used meanwhile.
-    static json Coins() { return {{"coins", Player().currentCoin}}; }
+    static json CoinsOnly() { return {{"coins", Player().currentCoin}}; }
     /// The wallet, and whether the box still holds all that the flow takes out of it.
     json Box(bool played) {
-        if (played) return Coins();
+        if (played) return CoinsOnly();
         json ledger = Wallet(played);
         const UserData& player = Player();
         ledger["whole"] = SavedBox::Load().size() >= _boxBefore;
@@ -223,22 +225,22 @@ public:
         return ledger;
     }
     /// A bomb that goes off takes objects out of the box.
-    json HeldBomb(bool played) { return played ? Coins() : Owned(Box(played)); }
+    json HeldBomb(bool played) { return played ? CoinsOnly() : Owned(Box(played)); }
     /// A rainbow that is used merges, and the merge scores.
     json HeldRainbow(bool played) {
-        if (played) return Coins();
+        if (played) return CoinsOnly();
         json ledger = Owned(Wallet(played));
         ledger["scored"] = Player().currentPoint > _pointsBefore;
         return ledger;
     }
     json Payout(bool played) {
-        if (played) return Coins();
+        if (played) return CoinsOnly();
         json ledger = Wallet(played);
         ledger["failed"] = Player().isGameFailed;
         return ledger;
     }
     json TopReward(bool played) {
-        if (played) return Coins();
+        if (played) return CoinsOnly();
         json ledger = Wallet(played);
         int top = 0;
         for (const auto& item : SavedBox::Load()) top += item.level == Spawner::MAXLEVEL;
@@ -263,17 +265,6 @@ public:
     }
 
 protected:
-    static inline const engine::DateTime kStart{2030, 5, 10, 14, 0, 0};
-
-    template <class Prepare>
-    void StartHome(Prepare prepare) {
-        LaunchAsRegular();
-        prepare(platform::Store());
-        platform::Store().Commit();
-        StartAt("Home");
-        GameManager::Instance->isAdsEnable = false;
-        game->Wait(0.5);
-    }
     void Press(const std::string& control, double settle = 0.5) {
         game->Tap(control);
         game->Wait(settle);

@@ -48,6 +48,21 @@ void GameTest::StartFromBoot() {
     StartAt("Boot");
 }
 
+void GameTest::ReachHomeWithAds() {
+    StartFromBoot();
+    ASSERT_TRUE(game->WaitUntil(
+        [&] {
+            for (const char* control : {"Consent.Accept", "Ad.Close"}) {
+                if (game->CanTap(control)) game->Tap(control);
+            }
+            return engine::SceneManager::ActiveSceneName() == "Home";
+        },
+        30))
+        << "The home screen never came";
+    game->Wait(2);  // the ads load, or fail to
+    while (game->CanTap("Ad.Close")) game->Tap("Ad.Close");
+}
+
 void GameTest::Quit() {
     game.reset();
     _started = false;

@@ -26,6 +26,9 @@ protected:
     void StartAt(const std::string& scene);
     /// Through the splash and the consent form to the home screen, with the ads running.
     void StartFromBoot();
+    /// The same, taking consent and closing the app-open ad, and on until the ads have loaded (or
+    /// failed to) and no full-screen ad is up.
+    void ReachHomeWithAds();
     void Quit();
 
     /// Launches, and marks the tutorials and the first rating as seen and today's reward as claimed.

@@ -15,17 +15,7 @@ protected:
     void StartWithAds(bool fill) {
         LaunchAsRegular();
         game->SetAdsFill(fill);
-        StartFromBoot();
-        ASSERT_TRUE(game->WaitUntil(
-            [&] {
-                for (const char* control : {"Consent.Accept", "Ad.Close"}) {
-                    if (game->CanTap(control)) game->Tap(control);
-                }
-                return engine::SceneManager::ActiveSceneName() == "Home";
-            },
-            30));
-        game->Wait(2);  // the ads load, or fail to
-        while (game->CanTap("Ad.Close")) game->Tap("Ad.Close");
+        ReachHomeWithAds();
     }
     void Open(const std::string& opener, const std::string& scene) {
         if (engine::SceneManager::ActiveSceneName() != scene) {
@@ -53,26 +43,19 @@ constexpr Popup kRectanglePopups[] = {
 };
 
 TEST_F(AdPlaces, ARectangleThatNeverLoadedLeavesAPlaceholderInItsPlaceAndOneThatDidReplacesIt) {
-    StartWithAds(false);
-    ASSERT_FALSE(AdsManager::Instance->IsMrecLoaded());
-    for (const Popup& popup : kRectanglePopups) {
-        SCOPED_TRACE(popup.opener);
-        Open(popup.opener, popup.scene);
-        EXPECT_TRUE(Shows(kPlaceholderText));
-        EXPECT_FALSE(ShowsAd("mrec"));
-        game->Tap(popup.close);
-        game->Wait(1);
-        EXPECT_FALSE(Shows(kPlaceholderText)) << "it goes with its popup";
-    }
-
-    StartWithAds(true);
-    ASSERT_TRUE(AdsManager::Instance->IsMrecLoaded());
-    for (const Popup& popup : kRectanglePopups) {
-        SCOPED_TRACE(popup.opener);
-        Open(popup.opener, popup.scene);
-        EXPECT_FALSE(Shows(kPlaceholderText));
-        game->Tap(popup.close);
-        game->Wait(1);
+    for (const bool fill : {false, true}) {
+        SCOPED_TRACE(fill ? "ads fill" : "ads fail");
+        StartWithAds(fill);
+        ASSERT_EQ(AdsManager::Instance->IsMrecLoaded(), fill);
+        for (const Popup& popup : kRectanglePopups) {
+            SCOPED_TRACE(popup.opener);
+            Open(popup.opener, popup.scene);
+            EXPECT_EQ(Shows(kPlaceholderText), !fill);
+            if (!fill) EXPECT_FALSE(ShowsAd("mrec"));
+            game->Tap(popup.close);
+            game->Wait(1);
+            EXPECT_FALSE(Shows(kPlaceholderText)) << "it goes with its popup";
+        }
     }
 }
 

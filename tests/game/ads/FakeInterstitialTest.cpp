@@ -36,17 +36,8 @@ protected:
         LaunchAsRegular();
         platform::Store().Save("RateManager_IsRated", 1);
         platform::Store().Save("RemoteVariable_inter_ad_capping_time", std::int64_t(0));
-        StartFromBoot();
-        ASSERT_TRUE(game->WaitUntil(
-            [&] {
-                for (const char* control : {"Consent.Accept", "Ad.Close"}) {
-                    if (game->CanTap(control)) game->Tap(control);
-                }
-                return engine::SceneManager::ActiveSceneName() == "Home";
-            },
-            30));
-        game->Wait(2);  // the ads load
-        while (game->CanTap("Ad.Close")) game->Tap("Ad.Close");
+        ReachHomeWithAds();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(AdsManager::Instance->IsMrecLoaded());
         game->SetAdsFill(false);
         AdsManager::Instance->ShowInterstitial({}, "", true);  // the loaded one is used up

@@ -53,6 +53,11 @@ public:
         game->Tap(control);
         game->Wait(kSettle);
     }
+    /// A new game from home, until its boosters can be tapped.
+    void PlayNewGame() {
+        Press("HomeController.NewGame");
+        ASSERT_TRUE(WaitFor("HelperManager.GetBomb")) << "no game";
+    }
     /// Drags a finger up the shop's special page, so that its lower rows come into view.
     void ScrollSpecialPage(float by) {
         game->Press({270, 700});
@@ -132,37 +137,32 @@ const Road kRoads[] = {
      }},
     {"sfx_spawn", "two alike merge",
      [](Heard& t) {
-         t.Press("HomeController.NewGame");
-         ASSERT_TRUE(t.WaitFor("HelperManager.GetBomb"));
+         t.PlayNewGame();
          t.TheSpawner().Place(2, {0, -2.5f});
          t.TheSpawner().Place(2, {0, -1.2f});
          t.game->Wait(1);
      }},
     {"sfx_ui_switch_target", "the next object comes up after a drop",
      [](Heard& t) {
-         t.Press("HomeController.NewGame");
-         ASSERT_TRUE(t.WaitFor("HelperManager.GetBomb"));
+         t.PlayNewGame();
          t.game->Drop(0);
          t.game->Wait(3);
      }},
     {"sfx_info_appear", "the level strip tapped",
      [](Heard& t) {
-         t.Press("HomeController.NewGame");
-         ASSERT_TRUE(t.WaitFor("HelperManager.GetBomb"));
+         t.PlayNewGame();
          t.Press("TargetCircle.Open");
      }},
     {"sfx_item_bomb", "the bomb dropped",
      [](Heard& t) {
-         t.Press("HomeController.NewGame");
-         ASSERT_TRUE(t.WaitFor("HelperManager.GetBomb"));
+         t.PlayNewGame();
          t.game->Tap("HelperManager.GetBomb");
          t.game->Drop(0);
          t.game->Wait(3);
      }},
     {"sfx_ingame_rainbow", "the rainbow dropped on a character",
      [](Heard& t) {
-         t.Press("HomeController.NewGame");
-         ASSERT_TRUE(t.WaitFor("HelperManager.GetColorfullObj"));
+         t.PlayNewGame();
          t.TheSpawner().Place(3, {0, -2.8f});
          t.game->Tap("HelperManager.GetColorfullObj");
          t.game->Drop(0);
@@ -170,8 +170,7 @@ const Road kRoads[] = {
      }},
     {"sfx_ingame_bubble_break", "the dice thrown",
      [](Heard& t) {
-         t.Press("HomeController.NewGame");
-         ASSERT_TRUE(t.WaitFor("HelperManager.GetRandomDestroy"));
+         t.PlayNewGame();
          t.Press("HelperManager.GetRandomDestroy");
      }},
     {"sfx_countdown_loop", "the revive offer counts down",
@@ -182,8 +181,7 @@ const Road kRoads[] = {
      }},
     {"sfx_ui_GameOver", "the results of a game lost without a revive",
      [](Heard& t) {
-         t.Press("HomeController.NewGame");
-         ASSERT_TRUE(t.WaitFor("HelperManager.GetBomb"));
+         t.PlayNewGame();
          t.Player().secondChance = false;
          t.Block();
          t.game->Wait(5);

@@ -16,17 +16,8 @@ void IngameTest::StartGame() {
 void IngameTest::StartGameWithAds() {
     LaunchAsRegular();
     platform::Store().Save("RateManager_IsRated", 1);
-    StartFromBoot();
-    // The consent form comes at the first start, and the app-open ad before the home screen.
-    ASSERT_TRUE(game->WaitUntil(
-        [&] {
-            if (game->CanTap("Consent.Accept")) game->Tap("Consent.Accept");
-            if (game->CanTap("Ad.Close")) game->Tap("Ad.Close");
-            return engine::SceneManager::ActiveSceneName() == "Home";
-        },
-        30));
-    game->Wait(2);  // the ads load
-    while (game->CanTap("Ad.Close")) game->Tap("Ad.Close");
+    ReachHomeWithAds();
+    ASSERT_FALSE(HasFatalFailure());
     engine::SceneManager::LoadScene("Game");
     ASSERT_TRUE(game->WaitUntil([] { return engine::SceneManager::ActiveSceneName() == "Game"; }, 5));
     game->Wait(1.5);

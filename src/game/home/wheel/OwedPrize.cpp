@@ -22,22 +22,11 @@ void OwedPrize::Delete() {
 }
 
 void OwedPrize::Grant(WheelData::Type type, int count) {
-    if (!GameManager::Instance) return;
-    GameManager& manager = *GameManager::Instance;
-    switch (type) {
-        case WheelData::Type::COIN:
-            manager.AddCoin(count);
-            break;
-        case WheelData::Type::BOMB:
-            manager.AddBomb(count);
-            break;
-        case WheelData::Type::RAINBOW:
-            manager.AddRainbow(count);
-            break;
-        case WheelData::Type::DICE:
-            manager.AddDice(count);
-            break;
-    }
+    static_assert(int(WheelData::Type::COIN) == 0 && int(WheelData::Type::DICE) == 3);
+    // In the order of `WheelData::Type`.
+    static constexpr void (GameManager::*kGrant[])(int) = {&GameManager::AddCoin, &GameManager::AddBomb,
+                                                           &GameManager::AddRainbow, &GameManager::AddDice};
+    if (GameManager::Instance) (GameManager::Instance.Get()->*kGrant[int(type)])(count);
 }
 
 void OwedPrize::PayLeftOver() {
