@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "support/LeakCheck.h"
 
 // Mesa's drivers keep a few allocations until the process ends and are unloaded before the leak check
 // runs, which leaves reports without a name. Keeping them loaded lets these lines name and pass them.
@@ -39,5 +40,5 @@ int main(int argc, char** argv) {
     KeepDriversLoaded();
     engine::Log::PrintFrom(engine::Log::Level::Error);
     testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    support::ExitAfterLeakCheck(RUN_ALL_TESTS());
 }
