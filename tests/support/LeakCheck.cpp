@@ -47,7 +47,9 @@ void ExitAfterLeakCheck(int testsResult) {
 
 #else
 
-void ExitAfterLeakCheck(int testsResult) { std::exit(testsResult); }
+void ExitAfterLeakCheck(int testsResult) {
+    std::exit(testsResult);
+}
 
 #endif
 
