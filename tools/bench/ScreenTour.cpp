@@ -52,9 +52,13 @@ void ScreenTour::Frame(bool draw) {
     _driver.App().Step(kStep, draw);
     if (draw) engine::Engine::Use<engine::Graphics>().WaitUntilDrawn();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    if (draw && took.count() > _slowest) {
-        _slowest = took.count();
-        _slowestAfter = _lastTap + " in " + before;
+    if (draw) {
+        const std::string after = _lastTap + " in " + before;
+        if (took.count() > _slowest) {
+            _slowest = took.count();
+            _slowestAfter = after;
+        }
+        if (took.count() > bound) over.push_back({took.count(), after});
     }
     _freshScreen = draw ? engine::SceneManager::ActiveSceneName() != before
                         : _freshScreen || engine::SceneManager::ActiveSceneName() != before;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "playtest/Driver.h"
@@ -29,7 +30,17 @@ public:
     double SlowestFrame() const { return _slowest; }
     /// The tap that led to it and the scene it was in, for whoever looks into it.
     const std::string& SlowestAfter() const { return _slowestAfter; }
-    void ForgetSlowest() { _slowest = 0; }
+    void ForgetSlowest() {
+        _slowest = 0;
+        over.clear();
+    }
+    /// Every frame slower than `bound` seconds, with what it came after, for whoever looks into it.
+    struct Slow {
+        double seconds;
+        std::string after;
+    };
+    double bound = 1e9;
+    std::vector<Slow> over;
     bool drawing = true;
 
 private:

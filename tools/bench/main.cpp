@@ -47,6 +47,8 @@ namespace fs = std::filesystem;
 constexpr int kWidth = 540, kHeight = 960;
 constexpr int kStarts = 3;
 constexpr int kFewChanges = 20, kManyChanges = 200;
+/// No frame of a change of screen should take longer than this many bare frames: one 60 Hz frame here.
+constexpr double kSceneGoal = 8;
 
 struct Logic {
     double ours, bare;
@@ -142,9 +144,18 @@ std::map<std::string, double> Gather(const std::vector<std::string>& command) {
 
 // --- the figures ----------------------------------------------------------------------------------
 
+/// Names each frame of the tour over the goal of `scene`, in milliseconds.
+void PrintOver(const bench::ScreenTour& tour, const char* openings) {
+    for (const auto& slow : tour.over) {
+        std::fprintf(stderr, "scene: %.1f ms after %s, %s\n", slow.seconds * 1000, slow.after.c_str(),
+                     openings);
+    }
+}
+
 void MeasureScene(double bareFrame) {
     Folder folder("scene");
     bench::ScreenTour tour(folder.path.string(), kWidth, kHeight);
+    tour.bound = kSceneGoal * bareFrame;
     tour.Start(kHomeScene);
     tour.ReachHome();
     tour.ForgetSlowest();  // the start is the `start` figure's
@@ -153,9 +164,11 @@ void MeasureScene(double bareFrame) {
     tour.ChangeScene();
     const double first = tour.SlowestFrame();
     const std::string firstAfter = tour.SlowestAfter();
+    PrintOver(tour, "first opening");
     tour.ForgetSlowest();
     // Pictures already read, texts already rendered: what a player who comes back sees.
     tour.VisitEveryScreen();
+    PrintOver(tour, "opened again");
     std::fprintf(stderr, "scene: first openings %.3f, later ones %.3f of the bare frame\n", first / bareFrame,
                  tour.SlowestFrame() / bareFrame);
     if (first >= tour.SlowestFrame()) {
