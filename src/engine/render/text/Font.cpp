@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/Assets.h"
+#include "engine/core/MappedFile.h"
 #include "engine/render/text/Markup.h"
 
 namespace engine {
@@ -16,11 +17,41 @@ constexpr int kMeasuringSize = 1000;
 /// The rendered letters kept, in bytes of pixels: the letters of several screens.
 constexpr std::size_t kGlyphBudget = std::size_t{8} << 20;
 
-TTF_Font* Open(const std::string& path) {
-    TTF_Font* font = TTF_OpenFont(path.c_str(), kMeasuringSize);
+/// Over the file's bytes in memory: read from the file, every letter would cost the font's library
+/// a seek and a read for each of its many small lookups.
+TTF_Font* Open(const MappedFile& file, const std::string& path) {
+    const auto bytes = file.Bytes();
+    TTF_Font* font =
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, kMeasuringSize);
     if (!font) throw std::runtime_error("Cannot read the font " + path + ": " + TTF_GetError());
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
     return font;
+}
+
+/// Takes the alpha of the part of a rendered letter that has ink: the surface is a whole line high
+/// and an advance wide, mostly empty, and every empty pixel would cost each text that stamps it.
+void KeepInk(const SDL_Surface& argb, Font::Glyph& glyph) {
+    const auto alpha = [&](int x, int y) {
+        const auto* row = static_cast<const Uint8*>(argb.pixels) + y * argb.pitch;
+        return Uint8(reinterpret_cast<const Uint32*>(row)[x] >> 24);
+    };
+    SDL_Rect ink{argb.w, argb.h, 0, 0};  // the corners at first, then the size
+    for (int y = 0; y < argb.h; ++y) {
+        for (int x = 0; x < argb.w; ++x) {
+            if (alpha(x, y) == 0) continue;
+            ink = {std::min(ink.x, x), std::min(ink.y, y), std::max(ink.w, x + 1), std::max(ink.h, y + 1)};
+        }
+    }
+    if (ink.x >= ink.w) return;
+    glyph.width = ink.w - ink.x;
+    glyph.height = ink.h - ink.y;
+    glyph.origin.x -= ink.x;
+    glyph.origin.y -= ink.y;
+    glyph.coverage.resize(std::size_t(glyph.width) * std::size_t(glyph.height));
+    auto out = glyph.coverage.begin();
+    for (int y = ink.y; y < ink.h; ++y) {
+        for (int x = ink.x; x < ink.w; ++x) *out++ = alpha(x, y);
+    }
 }
 
 }  // namespace
@@ -34,10 +65,10 @@ Font& Font::Get(FontWeight weight) {
     return extraBold;
 }
 
-Font::Font(const std::string& path) {
+Font::Font(const std::string& path) : _file(path) {
     TTF_Init();
-    _measuring = Open(path);
-    _drawing = Open(path);
+    _measuring = Open(_file, path);
+    _drawing = Open(_file, path);
 }
 
 Font::~Font() {
@@ -59,9 +90,17 @@ float Font::Advance(char32_t letter) {
 float Font::Kerning(char32_t first, char32_t second) {
     // SDL_ttf applies this font's kerning only to whole strings, so measure the pair as one.
     const auto [entry, isNew] = _kernings.try_emplace({first, second});
-    if (isNew)
+    if (isNew) {
+        if (!_emptyWidth) _emptyWidth = Width({});
         entry->second =
-            Width(std::u32string{first, second}) - Width({&first, 1}) - Width({&second, 1}) + Width({});
+            Width(std::u32string{first, second}) - LetterWidth(first) - LetterWidth(second) + *_emptyWidth;
+    }
+    return entry->second;
+}
+
+float Font::LetterWidth(char32_t letter) {
+    const auto [entry, isNew] = _letterWidths.try_emplace(letter);
+    if (isNew) entry->second = Width({&letter, 1});
     return entry->second;
 }
 
@@ -93,20 +132,11 @@ const Font::Glyph& Font::Render(char32_t letter, float size, int outline) {
     const int ascent = TTF_FontAscent(_drawing) - 2 * outline;
     Glyph glyph{.origin = {outline - std::min(left, 0), outline + std::max(ascent, top - 2 * outline)}};
     // A white letter: its alpha is all there is to keep.
-    if (const pixels::Surface white{TTF_RenderGlyph32_Blended(_drawing, letter, {255, 255, 255, 255})}) {
-        const pixels::Surface argb{SDL_ConvertSurfaceFormat(white.get(), SDL_PIXELFORMAT_ARGB8888, 0)};
-        if (argb) {
-            glyph.width = argb->w;
-            glyph.height = argb->h;
-            glyph.coverage.resize(std::size_t(argb->w) * std::size_t(argb->h));
-            for (int y = 0; y < argb->h; ++y) {
-                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                                  y * argb->pitch);
-                for (int x = 0; x < argb->w; ++x)
-                    glyph.coverage[std::size_t(y) * std::size_t(argb->w) + std::size_t(x)] =
-                        Uint8(row[x] >> 24);
-            }
-        }
+    if (pixels::Surface argb{TTF_RenderGlyph32_Blended(_drawing, letter, {255, 255, 255, 255})}) {
+        // The library renders in this format already; another would be converted first.
+        if (argb->format->format != SDL_PIXELFORMAT_ARGB8888)
+            argb.reset(SDL_ConvertSurfaceFormat(argb.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (argb) KeepInk(*argb, glyph);
     }
     _glyphBytes += glyph.coverage.size();
     return _glyphs.emplace(key, std::move(glyph)).first->second;

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
+#include "engine/core/MappedFile.h"
 #include "engine/render/TextBlock.h"
 #include "engine/render/device/Pixels.h"
 
@@ -17,8 +19,8 @@ namespace engine {
 /// same lines at whatever size it is drawn.
 class Font {
 public:
-    /// How much of each pixel a letter covers, from 0 to 255, and where its pen position on the
-    /// baseline lies in it.
+    /// How much of each pixel a letter covers, from 0 to 255, over the rectangle that holds its ink,
+    /// and where its pen position on the baseline lies in it.
     struct Glyph {
         int width = 0, height = 0;
         std::vector<std::uint8_t> coverage;  ///< Row by row from the top.
@@ -41,12 +43,18 @@ public:
 
 private:
     float Width(std::u32string_view letters);
+    float LetterWidth(char32_t letter);
 
+    /// The fonts read from it for as long as they live.
+    MappedFile _file;
     TTF_Font* _measuring = nullptr;
     TTF_Font* _drawing = nullptr;
     int _drawingDpi = 0;
     std::map<char32_t, float> _advances;
     std::map<std::pair<char32_t, char32_t>, float> _kernings;
+    /// The terms of the kerning measure that recur from pair to pair.
+    std::map<char32_t, float> _letterWidths;
+    std::optional<float> _emptyWidth;
     /// By letter, dots per inch and outline.
     std::map<std::tuple<char32_t, int, int>, Glyph> _glyphs;
     std::size_t _glyphBytes = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/render/text/Font.h"
@@ -43,15 +44,20 @@ struct Stamper {
     void Blend(const Font::Glyph& glyph, SDL_Point corner, SDL_Color ink) const {
         const int left = std::max(0, -corner.x), right = std::min(glyph.width, sheet->w - corner.x);
         const int top = std::max(0, -corner.y), bottom = std::min(glyph.height, sheet->h - corner.y);
-        const std::array<int, 4> colour{ink.r, ink.g, ink.b, 255};
+        const std::array<std::uint8_t, 4> colour{ink.r, ink.g, ink.b, 255};
         for (int y = top; y < bottom; ++y) {
             const std::uint8_t* cover = &glyph.coverage[std::size_t(y) * std::size_t(glyph.width)];
             auto* out = static_cast<std::uint8_t*>(sheet->pixels) + (corner.y + y) * sheet->pitch;
             for (int x = left; x < right; ++x) {
-                const int c = cover[x];
+                const unsigned c = cover[x];
                 if (c == 0) continue;
                 std::uint8_t* pixel = out + (corner.x + x) * 4;
-                for (int i = 0; i < 4; ++i)
+                // Full cover leaves the ink as it is, and most of a letter is inside its edge.
+                if (c == 255) {
+                    std::memcpy(pixel, colour.data(), colour.size());
+                    continue;
+                }
+                for (std::size_t i = 0; i < colour.size(); ++i)
                     pixel[i] = std::uint8_t((colour[i] * c + pixel[i] * (255 - c) + 127) / 255);
             }
         }
