@@ -10,11 +10,17 @@ namespace {
 
 /// How far a picture of a text is stretched or squeezed in motion before a new one is made.
 constexpr float kMostStretch = 1.2f, kMostSqueeze = 0.4f;
-/// A growing text gets a picture this much too large, to grow into.
-constexpr float kHeadroom = 1.6f;
 
 bool SameScale(float a, float b) {
     return std::abs(a - b) <= a * 1e-4f;
+}
+
+/// A text in motion, such as one in a popup that opens, is drawn from a picture made at the first
+/// power of two at or above its scale: that leaves room to grow into, and the texts of a growing
+/// screen then share their letters at a few sizes, which a screen drawn at a power of two also
+/// needs when it comes to rest.
+float Rung(float scale) {
+    return scale > 0 ? std::exp2(std::ceil(std::log2(scale))) : scale;
 }
 
 }  // namespace
@@ -25,12 +31,14 @@ const TextLayout& TextBlock::State::Layout() {
 }
 
 const TextRaster& TextBlock::State::Raster(float scale, bool exact) {
-    const bool atRest = SameScale(scale, std::exchange(lastScale, scale));
-    if (!raster || ((atRest || exact) && !SameScale(scale, raster->scale)) ||
-        scale < raster->scale * kMostSqueeze) {
+    const bool still = SameScale(scale, std::exchange(lastScale, scale)) || exact;
+    // A text at rest is always drawn from a picture made for its very scale.
+    if (!raster || (still && (rasterInMotion || !SameScale(scale, raster->scale)))) {
         raster.emplace(Layout(), style, scale);
-    } else if (scale > raster->scale * kMostStretch) {
-        raster.emplace(Layout(), style, scale * kHeadroom);
+        rasterInMotion = false;
+    } else if (scale > raster->scale * kMostStretch || scale < raster->scale * kMostSqueeze) {
+        raster.emplace(Layout(), style, Rung(scale));
+        rasterInMotion = true;
     }
     return *raster;
 }
