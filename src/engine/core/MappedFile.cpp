@@ -26,6 +26,10 @@ MappedFile::MappedFile(const std::string& path) {
     _bytes = static_cast<const std::byte*>(bytes);
 }
 
+void MappedFile::LetGo() const {
+    madvise(const_cast<std::byte*>(_bytes), _size, MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
     munmap(const_cast<std::byte*>(_bytes), _size);
 }

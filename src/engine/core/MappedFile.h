@@ -17,6 +17,9 @@ public:
     MappedFile& operator=(const MappedFile&) = delete;
 
     std::span<const std::byte> Bytes() const { return {_bytes, _size}; }
+    /// Lets go of the pages read so far, such as those of tables that a reader has copied: they are
+    /// read from the file again if they are touched again.
+    void LetGo() const;
 
 private:
     const std::byte* _bytes = nullptr;

@@ -69,6 +69,9 @@ Font::Font(const std::string& path) : _file(path) {
     TTF_Init();
     _measuring = Open(_file, path);
     _drawing = Open(_file, path);
+    // Opening copies the tables it reads; of the rest, only the outlines of the letters drawn are
+    // needed later.
+    _file.LetGo();
 }
 
 Font::~Font() {
