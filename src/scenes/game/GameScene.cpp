@@ -201,7 +201,7 @@ void BuildGameScene(engine::Node& scene) {
     AddPreview(screen, field, cloud, AddLevelStrip(screen));
     AddIngameScreens(scene, screen, field);
     AddDebugTools(scene);
-    PrefetchMrecPlaceholder();  // for the pause and the levels, unless home has drawn it already
+    PrefetchMrecPlaceholder();  // for the pause and the levels, unless home has read it already
 }
 
 }  // namespace scenes
