@@ -1,6 +1,8 @@
 #include "scenes/Services.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Node.h"
+#include "engine/render/Graphics.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdmobAOAManager.h"
@@ -30,6 +32,8 @@ namespace {
 
 /// Above every scene's canvases, below the desktop's own overlay.
 constexpr int kServicesCanvasOrder = 900;
+
+constexpr char kAdSlotArt[] = "ui/ad_slot";
 
 /// A strip just under the screens' top bars while there is no network. Only its button takes a tap,
 /// so the game goes on under it and the top bars' buttons stay free.
@@ -178,12 +182,18 @@ NativeAdsUI& AddNativeAdPanel(engine::Node& parent, const Place& place) {
     return native;
 }
 
+// Drawn at one size only, so that a copy read ahead is all it needs; the small pictures beside it are
+// read within the frame that first draws them.
+void PrefetchMrecPlaceholder() {
+    engine::Engine::Use<engine::Graphics>().Prefetch({kAdSlotArt});
+}
+
 MrecLoadingFake& AddMrecPlaceholder(engine::Node& parent) {
     const engine::Vec2 size = platform::kMrecSize;
     engine::Node& slot = AddRect(parent, "MrecSlot", {{0, size.y / 2}, size, kBottom});
     auto& loading = slot.Add<MrecLoadingFake>();
     engine::Node& placeholder = AddStretched(slot, "Placeholder");
-    AddImage(placeholder, "ui/ad_slot", {{0, 0}, size});
+    AddImage(placeholder, kAdSlotArt, {{0, 0}, size});
     engine::Node& mark = AddRect(placeholder, "Mark", {{100, -82}, {90, 56}, kTopLeft});
     AddImage(mark, "ui/rounded", {{0, 0}, {90, 56}}).color = kAmber;
     AddLabel(mark, "Ad", {{0, 0}, {80, 50}}, Outlined(kSmallestText));

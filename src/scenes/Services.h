@@ -19,6 +19,9 @@ NativeAdsUI& AddNativeAdPanel(engine::Node& parent, const Place& place);
 /// Where a popup asks for the rectangle ad, at the bottom of the screen: a placeholder of its size,
 /// for as long as no rectangle has loaded. `parent` spans the screen.
 MrecLoadingFake& AddMrecPlaceholder(engine::Node& parent);
+/// Reads the placeholder's slot picture now, for a screen whose popups carry one: it is large enough
+/// that reading it would hold the first of them a few milliseconds.
+void PrefetchMrecPlaceholder();
 
 /// The strip at the bottom of a screen that the banner covers: the banner is wanted for as long as
 /// the strip is there.

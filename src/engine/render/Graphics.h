@@ -46,6 +46,9 @@ public:
     /// wait for them. Before the first drawing, they wait for it.
     void Prefetch(std::initializer_list<std::string_view> pictures);
     void Prefetch(const Sprite& picture);
+    /// Those asked for ahead that wait for the first drawing, in the order asked: all of them in a run
+    /// that draws nothing, as a test's.
+    const std::vector<Sprite>& WaitingToBeRead() const { return _prefetch; }
 
 private:
     friend class Camera;

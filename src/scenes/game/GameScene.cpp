@@ -16,6 +16,7 @@
 #include "game/home/GameplayTheme.h"
 #include "game/player/GameManager.h"
 #include "scenes/Scenes.h"
+#include "scenes/Services.h"
 #include "scenes/debug/DebugTools.h"
 #include "scenes/game/GameLayers.h"
 #include "scenes/game/ObjectTemplates.h"
@@ -200,6 +201,7 @@ void BuildGameScene(engine::Node& scene) {
     AddPreview(screen, field, cloud, AddLevelStrip(screen));
     AddIngameScreens(scene, screen, field);
     AddDebugTools(scene);
+    PrefetchMrecPlaceholder();  // for the pause and the levels, unless home has read it already
 }
 
 }  // namespace scenes

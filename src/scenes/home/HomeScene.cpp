@@ -51,6 +51,7 @@ void BuildHomeScene(engine::Node& scene) {
     AddDebugTools(scene);
     // Most visits to home end in a game, whose first frame would otherwise wait for its jar.
     PrefetchPlayField();
+    PrefetchMrecPlaceholder();  // for the settings, and the game's popups after them
 }
 
 }  // namespace scenes

@@ -1,11 +1,41 @@
 #include "game/home/shop/ShopController.h"
 
+#include "engine/Engine.h"
+#include "engine/core/Content.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/UiTweens.h"
+#include "game/home/shop/ShopCatalog.h"
 #include "game/home/shop/ShopSpecial.h"
+#include "game/player/GameManager.h"
 #include "game/services/EventTracking.h"
+
+namespace {
+
+/// After the wheel's, which home reads first.
+constexpr double kReadAheadAfter = 1;
+
+}  // namespace
 
 void ShopController::Awake() {
     OpenObjectView();
+}
+
+void ShopController::Start() {
+    StartRoutine(ReadAhead());
+}
+
+// A theme's row shows one of its characters, which takes longer than a frame to read; the shop's first
+// opening would wait for it. The characters of the themes not in play are read once home has settled.
+// The theme in play is left to the game: a picture read ahead gets only the copies that it is first
+// drawn at, and the game draws those characters at several sizes.
+engine::Routine ShopController::ReadAhead() {
+    co_await engine::Seconds(kReadAheadAfter);
+    const std::string inPlay =
+        GameManager::Instance ? GameManager::Instance->userData.currentObjectThemeID : "";
+    auto& graphics = engine::Engine::Use<engine::Graphics>();
+    for (const ShopObjectData& theme : engine::Content<ShopCatalog>().objectThemes) {
+        if (theme.ID != inPlay) graphics.Prefetch(theme.sprite);
+    }
 }
 
 void ShopController::OpenPopup() {

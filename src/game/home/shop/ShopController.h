@@ -30,5 +30,7 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
+    engine::Routine ReadAhead();
     void ShowTab(bool objects);
 };
