@@ -99,8 +99,8 @@ TEST_F(AtlasPages, TheRoomOfPicturesLetGoIsJoinedAndFoundAgain) {
 // screen, and goes once they have room again.
 TEST_F(AtlasPages, LaterPagesAreSmallerAndOneStaysWhileTheOthersAreFull) {
     constexpr int kAcross = Atlas::kPageSide / 256, kLargestPerPage = kAcross * kAcross;
-    std::vector<std::shared_ptr<const PixelSource>> large;
-    for (int i = 0; i < kLargestPerPage + 2; ++i) large.push_back(Square(Atlas::kLargestSide));
+    std::vector<std::shared_ptr<const PixelSource>> large(kLargestPerPage + 2);
+    for (auto& picture : large) picture = Square(Atlas::kLargestSide);
     const auto letGo = [&](int first, int count) {
         for (int i = first; i < first + count; ++i) large[std::size_t(i)].reset();
         cache.Sweep();
