@@ -94,5 +94,32 @@ TEST_F(AtlasPages, TheRoomOfPicturesLetGoIsJoinedAndFoundAgain) {
     EXPECT_NE(Draw(large.back()).handle, firstPage) << "one more needs a second page";
 }
 
+// Making a page holds the software device for a millisecond a megabyte, so the pages after the
+// first are a quarter of its size; one that empties while the others are full stays for the next
+// screen, and goes once they have room again.
+TEST_F(AtlasPages, LaterPagesAreSmallerAndOneStaysWhileTheOthersAreFull) {
+    constexpr int kAcross = Atlas::kPageSide / 256, kLargestPerPage = kAcross * kAcross;
+    std::vector<std::shared_ptr<const PixelSource>> large(kLargestPerPage + 2);
+    for (auto& picture : large) picture = Square(Atlas::kLargestSide);
+    const auto letGo = [&](int first, int count) {
+        for (int i = first; i < first + count; ++i) large[std::size_t(i)].reset();
+        cache.Sweep();
+    };
+    const SDL_Texture* firstPage = Draw(large[0]).handle;
+    for (int i = 1; i < kLargestPerPage; ++i) ASSERT_EQ(Draw(large[std::size_t(i)]).handle, firstPage) << i;
+    const Texture later = Draw(large[std::size_t(kLargestPerPage)]);
+    EXPECT_NE(later.handle, firstPage);
+    EXPECT_FLOAT_EQ(later.area.w * Atlas::kLaterPageSide, Atlas::kLargestSide);
+    EXPECT_EQ(cache.AtlasPages(), 2u);
+
+    letGo(kLargestPerPage, 1);
+    EXPECT_EQ(cache.AtlasPages(), 2u) << "the first page is still full";
+    EXPECT_EQ(Draw(large[std::size_t(kLargestPerPage + 1)]).handle, later.handle);
+
+    letGo(0, kAcross);  // the first page's first shelf
+    letGo(kLargestPerPage + 1, 1);
+    EXPECT_EQ(cache.AtlasPages(), 1u) << "the first page has room again";
+}
+
 }  // namespace
 }  // namespace engine

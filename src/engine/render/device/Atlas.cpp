@@ -95,7 +95,7 @@ std::optional<SDL_Point> Atlas::Find(Page& page, int width, int height) {
     if (!top) return std::nullopt;
     Shelf& shelf = page.shelves[*top];
     shelf.height = shelfHeight;
-    shelf.free = {{width, kPageSide - width}};
+    shelf.free = {{width, page.side - width}};
     return SDL_Point{0, *top};
 }
 
@@ -119,9 +119,9 @@ Atlas::Slot Atlas::Place(const Picture& picture) {
     slot._shelf = corner->y;
     slot._left = corner->x;
     slot._width = width;
-    constexpr float kShare = 1.f / kPageSide;
-    slot._area = {float(corner->x + 1) * kShare, float(corner->y + 1) * kShare,
-                  float(picture.Width()) * kShare, float(picture.Height()) * kShare};
+    const float share = 1.f / float(_pages[index].side);
+    slot._area = {float(corner->x + 1) * share, float(corner->y + 1) * share, float(picture.Width()) * share,
+                  float(picture.Height()) * share};
     const SDL_Rect place{corner->x, corner->y, width, height};
     SDL_UpdateTexture(slot.Handle(), &place, WithEdge(picture).data(), place.w * 4);
     return slot;
@@ -136,28 +136,41 @@ std::optional<std::size_t> Atlas::NewPage() {
     // A page left empty is made anew where it stood, so that slots keep their page's index.
     auto empty = std::ranges::find_if(_pages, [](const Page& page) { return !page.texture; });
     if (empty == _pages.end()) empty = _pages.insert(_pages.end(), Page{});
-    empty->texture.reset(
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide));
+    empty->side = empty == _pages.begin() ? kPageSide : kLaterPageSide;
+    empty->texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           empty->side, empty->side));
     if (!empty->texture) {
         Log::Error("Cannot make a page of small pictures: {}", SDL_GetError());
         return std::nullopt;
     }
     SDL_SetTextureScaleMode(empty->texture.get(), SDL_ScaleModeLinear);
     empty->shelves.clear();
-    empty->freeRows = {{0, kPageSide}};
+    empty->freeRows = {{0, empty->side}};
     return std::size_t(empty - _pages.begin());
+}
+
+bool Atlas::OthersAreFull(std::size_t index) const {
+    const int largestShelf = ShelfHeight(kLargestSide + 2);
+    for (std::size_t other = 0; other < _pages.size(); ++other) {
+        if (other == index || !_pages[other].texture) continue;
+        if (std::ranges::any_of(_pages[other].freeRows,
+                                [&](const auto& rows) { return rows.second >= largestShelf; }))
+            return false;
+    }
+    return true;
 }
 
 void Atlas::Free(const Slot& slot) {
     Page& page = _pages[slot._page];
     const auto shelf = page.shelves.find(slot._shelf);
-    if (Give(shelf->second.free, slot._left, slot._width).second < kPageSide) return;
+    if (Give(shelf->second.free, slot._left, slot._width).second < page.side) return;
     // The shelf is empty: its rows go back to the page.
     const int height = shelf->second.height;
     page.shelves.erase(shelf);
     Give(page.freeRows, slot._shelf, height);
-    // The first page stays, so that a single picture made and let go each frame makes no page each time.
-    if (page.shelves.empty() && slot._page > 0) page.texture.reset();
+    // The first page stays, so that a single picture made and let go each frame makes no page each
+    // time; so does a later one while the others are full, for the next screen would make it again.
+    if (page.shelves.empty() && slot._page > 0 && !OthersAreFull(slot._page)) page.texture.reset();
 }
 
 }  // namespace engine

@@ -26,12 +26,20 @@ using TextureHandle = std::unique_ptr<SDL_Texture, TextureDeleter>;
 /// leave two thirds of a page empty. The room of a picture let go joins its free neighbours on the
 /// shelf, and an empty shelf its free neighbours on the page, so that the next screen's pictures
 /// find it again.
+///
+/// A page is made whole, and the software device touches all of its memory as it does, about a
+/// millisecond a megabyte: the first page alone takes longer than a frame. So the pages after it,
+/// wanted only when screens bring more than the first holds, are a quarter of its size; and one that
+/// empties while the others are full stays for the next screen, which would make it again.
 class Atlas {
 public:
-    /// Large enough that the characters, faces and icons of a screen share one page, wherever the
-    /// order of their reading puts them: a jar whose bodies and faces lay on two pages would take
-    /// two calls a character again.
+    /// The first page's side. Large enough that the characters, faces and icons of a screen share
+    /// one page, wherever the order of their reading puts them: a jar whose bodies and faces lay on
+    /// two pages would take two calls a character again.
     static constexpr int kPageSide = 2048;
+    /// The side of the pages after the first: quick enough to make within a frame, and a part-filled
+    /// one keeps little memory empty.
+    static constexpr int kLaterPageSide = 1024;
     /// A picture with a side above this gets a texture of its own: with its edge, it fills a shelf
     /// of 256.
     static constexpr int kLargestSide = 254;
@@ -79,6 +87,7 @@ private:
     };
     struct Page {
         TextureHandle texture;
+        int side = 0;
         std::map<int, Shelf> shelves;  ///< By top.
         Stretches freeRows;            ///< Down the page, where no shelf stands.
     };
@@ -93,6 +102,8 @@ private:
     static std::optional<SDL_Point> Find(Page& page, int width, int height);
     /// The index of a new, empty page.
     std::optional<std::size_t> NewPage();
+    /// Whether no page but this one could take a new shelf of the largest pictures.
+    bool OthersAreFull(std::size_t index) const;
     void Free(const Slot& slot);
 
     SDL_Renderer* _renderer;

@@ -55,6 +55,8 @@ public:
     void Sweep();
     /// Moves the small pictures made since the last call into the atlas. Before a frame's drawing.
     void Pack();
+    /// The atlas's pages, those in use and one kept empty.
+    std::size_t AtlasPages() const { return _atlas.PageCount(); }
 
 private:
     using Key = std::pair<const PixelSource*, bool>;
