@@ -32,5 +32,20 @@ TEST(TextureCopies, ALargePictureFirstDrawnSmallHasItsFinerCopiesWhenItGrows) {
     EXPECT_TRUE(cache.Get(other, 1, false).handle);
 }
 
+// A picture read ahead, drawn first at one size and long after at a smaller one, as a character of
+// the game's strip of levels and then of its list of levels, is not read again for it.
+TEST(TextureCopies, APictureReadAheadHasItsSmallerCopiesFromItsFirstDrawing) {
+    Device device(nullptr);
+    TextureCache& cache = device.Textures();
+    const auto character = std::make_shared<PixelSource>(std::string("objects/reef_10"));
+    cache.Prefetch(character);
+    cache.FinishReadingAhead();
+    cache.DeferDecoding(true);  // as a frame draws: what has no copy yet waits to be read
+    ASSERT_TRUE(cache.Get(character, 1, false).handle);
+    for (int frame = 0; frame < 200; ++frame) cache.Sweep();
+    EXPECT_TRUE(cache.Get(character, 0.25f, false).handle);
+    EXPECT_FALSE(cache.AwaitsPictures());
+}
+
 }  // namespace
 }  // namespace engine

@@ -28,10 +28,10 @@ Texture TextureCache::Get(const std::shared_ptr<const PixelSource>& source, floa
         Level& copy = entry.levels[level];
         if (copy.made) return entry.At(level);
         if (!copy.spare.Empty()) {
-            Make(key, level, copy, std::exchange(copy.spare, {}));
             if (entry.spareFrames < 0) {
-                entry.spareFrames = kSpareFrames;
-                _spared.push_back(key);
+                MakeReadAhead(key, entry, level);
+            } else {
+                Make(key, level, copy, std::exchange(copy.spare, {}));
             }
             return entry.At(level);
         }
@@ -157,6 +157,28 @@ void TextureCache::Upload(const Key& key, Decoded& decoded, std::size_t drawn) {
             continue;
         }
         Make(key, i, level, picture);
+    }
+}
+
+// As `Upload` makes a picture read on the spot: a picture read ahead is often drawn at one size and
+// soon at another, as a character in the game's strip of levels and then in its list of levels, and
+// must not be read again for that once its spares are let go.
+void TextureCache::MakeReadAhead(const Key& key, Entry& entry, std::size_t drawn) {
+    for (std::size_t i = 0; i < entry.levels.size(); ++i) {
+        Level& level = entry.levels[i];
+        if (level.made || level.spare.Empty()) continue;
+        const bool large = std::max(level.spare.Width(), level.spare.Height()) > Atlas::kLargestSide;
+        if (i < drawn && large) continue;  // kept a while as a spare, in case it grows
+        Make(key, i, level, std::exchange(level.spare, {}));
+    }
+    entry.spareFrames = kSpareFrames;
+    _spared.push_back(key);
+}
+
+void TextureCache::FinishReadingAhead() {
+    for (auto& [key, reading] : std::exchange(_prefetching, {})) {
+        Decoded decoded = reading.decoded.get();
+        if (decoded.read) Hold(key, reading.source, decoded);
     }
 }
 

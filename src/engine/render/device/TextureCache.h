@@ -57,6 +57,8 @@ public:
     void Pack();
     /// The atlas's pages, those in use and one kept empty.
     std::size_t AtlasPages() const { return _atlas.PageCount(); }
+    /// Waits for every picture being read ahead and keeps it, as a later quiet frame finds them.
+    void FinishReadingAhead();
 
 private:
     using Key = std::pair<const PixelSource*, bool>;
@@ -101,6 +103,8 @@ private:
     /// Makes textures of the copies from `drawn` on, and spares of the finer large ones.
     void Upload(const Key& key, Decoded& decoded, std::size_t drawn);
     void Make(const Key& key, std::size_t index, Level& level, const Picture& picture);
+    /// Makes what `Upload` would of the copies of a picture read ahead, at its first drawing.
+    void MakeReadAhead(const Key& key, Entry& entry, std::size_t drawn);
     /// Keeps the pictures read ahead that are ready.
     void Collect();
     /// Keeps all copies as spares until the picture is first drawn.
