@@ -1,6 +1,8 @@
 #include "scenes/game/GameScene.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Content.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -121,6 +123,12 @@ std::vector<engine::Ref<IconResize>> AddLevelStrip(GameScreen& screen) {
         icon.image = picture;
         icons.emplace_back(icon);
     }
+    // The strip shows every level's character as the game starts, and the list of levels shows them
+    // again smaller: read them while the scene starts rather than as each first shows.
+    engine::Graphics& graphics = engine::Engine::Use<engine::Graphics>();
+    const ObjectThemeData& theme = ObjectCatalog::SelectedTheme();
+    for (int level = 1; level <= ObjectThemeData::kLevels; ++level)
+        graphics.Prefetch(theme.Level(level).sprite);
     return icons;
 }
 

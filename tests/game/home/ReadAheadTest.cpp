@@ -23,8 +23,8 @@ protected:
             names.insert(picture.Name());
         return names;
     }
-    /// The characters of the theme in play, which the game draws at several sizes and so reads whole
-    /// by itself: read ahead, they would have only the copies first drawn.
+    /// The characters of the theme in play: home draws them already, and a game reads them as it starts
+    /// for its strip of levels, which shows them all soon after.
     static std::set<std::string> InPlay() {
         std::set<std::string> names;
         for (const ObjectData& level : ObjectCatalog::SelectedTheme().allData)
@@ -57,9 +57,9 @@ public:  // named by the table below
     }
 };
 
-// Each first opening finds its large pictures read while the screen beneath stood idle, but the
-// characters of the theme in play; and those are never read ahead.
-TEST_F(ReadAhead, APopupsFirstOpeningFindsItsLargePicturesReadButTheCharactersInPlay) {
+// Each first opening finds its large pictures read while the screen beneath stood idle; at home, the
+// characters of the theme in play are drawn already.
+TEST_F(ReadAhead, APopupsFirstOpeningFindsItsLargePicturesRead) {
     const struct {
         bool inGame;
         const char* opener;
@@ -79,13 +79,14 @@ TEST_F(ReadAhead, APopupsFirstOpeningFindsItsLargePicturesReadButTheCharactersIn
         }
         game->Wait(1.5);  // the player looks around before he taps
         const std::set<std::string> ahead = AskedAhead(), inPlay = InPlay();
-        for (const std::string& character : inPlay) EXPECT_FALSE(ahead.contains(character)) << character;
+        for (const std::string& character : inPlay)
+            EXPECT_EQ(ahead.contains(character), opening.inGame) << character;
 
         Press(opening.opener);
         const std::set<std::string> large = Large((this->*opening.popup)());
         EXPECT_FALSE(large.empty()) << "nothing here to read ahead";
         for (const std::string& picture : large) {
-            EXPECT_TRUE(ahead.contains(picture) || inPlay.contains(picture))
+            EXPECT_TRUE(ahead.contains(picture) || (!opening.inGame && inPlay.contains(picture)))
                 << picture << " is read as it opens";
         }
     }
