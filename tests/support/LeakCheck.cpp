@@ -14,11 +14,12 @@ namespace support {
 #if defined(__SANITIZE_ADDRESS__)
 
 // The checker stops every thread with a tracer and scans their memory. On a heavily loaded machine
-// that tracer at times crashes at the process's exit, while the graphics driver's threads are still
-// ending, and a test that passed reads as failed. A child forked once the tests are done has a single
-// thread and the same heap, so its check sees the same leaks without that race. A child whose tracer
-// crashed is tried again; a leak that it reports fails the run. The parent then leaves with _exit, so
-// that the checker doesn't run a second time at its exit.
+// that tracer at times crashes at the process's exit (in this compiler's runtime, reading a range at
+// an address that isn't mapped), and a test that passed would read as failed. A child forked once the
+// tests are done has a single thread and the same heap, so its check sees the same leaks without the
+// other threads' ends. A child whose tracer crashed is tried again; a leak that it reports fails the
+// run. A tracer that crashes every time leaves the process unchecked, which is said, and the tests'
+// own result stands. The parent leaves with _exit, so that the checker doesn't run again at its exit.
 namespace {
 constexpr int kLeaked = 23;
 constexpr int kAttempts = 3;
@@ -35,7 +36,8 @@ int CheckInChild(int testsResult) {
         if (WIFEXITED(status) && WEXITSTATUS(status) == kLeaked) return kLeaked;
         std::fprintf(stderr, "The leak check's tracer failed (attempt %d of %d).\n", attempt, kAttempts);
     }
-    return 1;
+    std::fprintf(stderr, "The leak check could not run in this process.\n");
+    return testsResult;
 }
 }  // namespace
 

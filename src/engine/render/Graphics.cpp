@@ -47,17 +47,18 @@ void Graphics::WaitUntilDrawn() {
 }
 
 void Graphics::Prefetch(std::initializer_list<std::string_view> pictures) {
-    for (const std::string_view picture : pictures) _prefetch.emplace_back(picture);
+    for (const std::string_view picture : pictures) _prefetch.push_back({Sprite(picture)});
     if (_renderer) PassOnPrefetch();
 }
 
-void Graphics::Prefetch(const Sprite& picture) {
-    _prefetch.push_back(picture);
+void Graphics::Prefetch(const Sprite& picture, int largestSide) {
+    _prefetch.push_back({picture, largestSide});
     if (_renderer) PassOnPrefetch();
 }
 
 void Graphics::PassOnPrefetch() {
-    for (const Sprite& picture : std::exchange(_prefetch, {})) _renderer->Prefetch(picture);
+    for (const Ahead& ahead : std::exchange(_prefetch, {}))
+        _renderer->Prefetch(ahead.picture, ahead.largestSide);
 }
 
 Renderer& Graphics::GetRenderer() {

@@ -45,10 +45,16 @@ public:
     /// Reads the pictures of a screen that is likely to come next, so that its first frame needn't
     /// wait for them. Before the first drawing, they wait for it.
     void Prefetch(std::initializer_list<std::string_view> pictures);
-    void Prefetch(const Sprite& picture);
+    /// A picture that is never drawn with more than `largestSide` pixels a side, if that is given,
+    /// keeps no larger copy meanwhile.
+    void Prefetch(const Sprite& picture, int largestSide = 0);
+    struct Ahead {
+        Sprite picture;
+        int largestSide = 0;
+    };
     /// Those asked for ahead that wait for the first drawing, in the order asked: all of them in a run
     /// that draws nothing, as a test's.
-    const std::vector<Sprite>& WaitingToBeRead() const { return _prefetch; }
+    const std::vector<Ahead>& WaitingToBeRead() const { return _prefetch; }
 
 private:
     friend class Camera;
@@ -64,7 +70,7 @@ private:
     std::function<void(Renderer&)> _overlay;
     std::vector<Camera*> _cameras;      ///< The enabled ones; each takes itself out.
     std::vector<Drawable*> _drawables;  ///< Likewise.
-    std::vector<Sprite> _prefetch;
+    std::vector<Ahead> _prefetch;
 };
 
 }  // namespace engine

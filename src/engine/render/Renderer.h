@@ -68,8 +68,9 @@ public:
     Picture DrawPicture(int width, int height, const std::function<void()>& draw);
     /// Returns once the device has really drawn all that was asked of it.
     void WaitUntilDrawn();
-    /// Starts reading a picture that is likely to be drawn soon.
-    void Prefetch(const Sprite& sprite);
+    /// Starts reading a picture that is likely to be drawn soon, never with more than `largestSide`
+    /// pixels a side if that is given.
+    void Prefetch(const Sprite& sprite, int largestSide = 0);
 
 private:
     struct State;

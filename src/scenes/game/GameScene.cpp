@@ -32,6 +32,9 @@ namespace {
 constexpr float kBoxPixelsPerUnit = 160;
 constexpr float kNextBubble = 176;
 constexpr float kStripIcon = 84;
+/// The list of levels shows a character at most 150 units wide, which a copy of this many pixels a side
+/// serves on screens up to 1440 pixels wide; a larger one would only fill memory meanwhile.
+constexpr int kLargestCharacterCopy = 320;
 
 /// The scenery behind the jar, after the player's background theme.
 const char* BackgroundArt() {
@@ -128,7 +131,7 @@ std::vector<engine::Ref<IconResize>> AddLevelStrip(GameScreen& screen) {
     engine::Graphics& graphics = engine::Engine::Use<engine::Graphics>();
     const ObjectThemeData& theme = ObjectCatalog::SelectedTheme();
     for (int level = 1; level <= ObjectThemeData::kLevels; ++level)
-        graphics.Prefetch(theme.Level(level).sprite);
+        graphics.Prefetch(theme.Level(level).sprite, kLargestCharacterCopy);
     return icons;
 }
 

@@ -47,5 +47,23 @@ TEST(TextureCopies, APictureReadAheadHasItsSmallerCopiesFromItsFirstDrawing) {
     EXPECT_FALSE(cache.AwaitsPictures());
 }
 
+// A picture read ahead for a place that shows it small keeps no larger copy meanwhile; drawn larger
+// after all, it is read again.
+TEST(TextureCopies, APictureReadAheadForSmallPlacesKeepsNoLargerCopy) {
+    Device device(nullptr);
+    TextureCache& cache = device.Textures();
+    const auto character = std::make_shared<PixelSource>(std::string("objects/reef_11"));  // 640 a side
+    cache.Prefetch(character, 320);
+    cache.FinishReadingAhead();
+    cache.DeferDecoding(true);
+    EXPECT_TRUE(cache.Get(character, 0.5f, false).handle);
+    EXPECT_FALSE(cache.AwaitsPictures());
+    EXPECT_FALSE(cache.Get(character, 1, false).handle);
+    EXPECT_TRUE(cache.AwaitsPictures()) << "the whole is read again";
+    cache.DeferDecoding(false);
+    EXPECT_TRUE(cache.FinishDecoding());
+    EXPECT_TRUE(cache.Get(character, 1, false).handle);
+}
+
 }  // namespace
 }  // namespace engine

@@ -19,8 +19,8 @@ class ReadAhead : public HomeTest {
 protected:
     static std::set<std::string> AskedAhead() {
         std::set<std::string> names;
-        for (const engine::Sprite& picture : engine::Engine::Use<engine::Graphics>().WaitingToBeRead())
-            names.insert(picture.Name());
+        for (const auto& ahead : engine::Engine::Use<engine::Graphics>().WaitingToBeRead())
+            names.insert(ahead.picture.Name());
         return names;
     }
     /// The characters of the theme in play: home draws them already, and a game reads them as it starts

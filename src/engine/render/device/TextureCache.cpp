@@ -68,12 +68,13 @@ Texture TextureCache::Get(const std::shared_ptr<const PixelSource>& source, floa
     return entry.levels[level].made ? entry.At(level) : Texture{};
 }
 
-void TextureCache::Prefetch(const std::shared_ptr<const PixelSource>& source) {
+void TextureCache::Prefetch(const std::shared_ptr<const PixelSource>& source, int largestSide) {
     const Key key{source.get(), false};
     if (source->Name().empty() || _reading.contains(key) || _prefetching.contains(key)) return;
     if (const auto found = _entries.find(key); found != _entries.end() && !found->second.levels.empty())
         return;
-    _prefetching[key] = {source, _workers.Submit([source] { return Decode(*source, false, kLevels); })};
+    _prefetching[key] = {source, _workers.Submit([source] { return Decode(*source, false, kLevels); }), 0,
+                         largestSide};
 }
 
 void TextureCache::Collect() {
@@ -85,12 +86,14 @@ void TextureCache::Collect() {
             continue;
         }
         Decoded decoded = reading.decoded.get();
-        if (decoded.read) Hold(key, reading.source, decoded);  // else its drawing will say why
+        if (decoded.read)
+            Hold(key, reading.source, decoded, reading.largestSide);  // else its drawing says why
         ahead = _prefetching.erase(ahead);
     }
 }
 
-void TextureCache::Hold(const Key& key, const std::shared_ptr<const PixelSource>& source, Decoded& decoded) {
+void TextureCache::Hold(const Key& key, const std::shared_ptr<const PixelSource>& source, Decoded& decoded,
+                        int largestSide) {
     Entry& entry = _entries[key];
     if (entry.source.expired()) entry = {.source = source};
     entry.levels.resize(kLevels);
@@ -99,6 +102,8 @@ void TextureCache::Hold(const Key& key, const std::shared_ptr<const PixelSource>
         Level& level = entry.levels[i];
         if (level.made) continue;
         if (i < decoded.levels.size() && !decoded.levels[i].Empty()) {
+            const Picture& picture = decoded.levels[i];
+            if (largestSide > 0 && std::max(picture.Width(), picture.Height()) > largestSide) continue;
             level.spare = std::move(decoded.levels[i]);
         } else {
             level.made = true;  // halved to nothing
@@ -153,7 +158,8 @@ void TextureCache::Upload(const Key& key, Decoded& decoded, std::size_t drawn) {
         const bool large = std::max(picture.Width(), picture.Height()) > Atlas::kLargestSide;
         if (i < drawn && large) {
             level.spare = std::move(picture);
-            if (std::exchange(entry.spareFrames, kSpareFrames) == 0) _spared.push_back(key);
+            if (std::exchange(entry.spareFrames, kSpareFrames) <= 0)
+                _spared.push_back(key);  // -1: held, not listed
             continue;
         }
         Make(key, i, level, picture);
@@ -178,7 +184,7 @@ void TextureCache::MakeReadAhead(const Key& key, Entry& entry, std::size_t drawn
 void TextureCache::FinishReadingAhead() {
     for (auto& [key, reading] : std::exchange(_prefetching, {})) {
         Decoded decoded = reading.decoded.get();
-        if (decoded.read) Hold(key, reading.source, decoded);
+        if (decoded.read) Hold(key, reading.source, decoded, reading.largestSide);
     }
 }
 

@@ -44,8 +44,9 @@ public:
     /// cannot be read, or is being read.
     Texture Get(const std::shared_ptr<const PixelSource>& source, float scale, bool grey);
     /// Reads the picture on a worker now, for a screen that is likely to come next; its copies wait
-    /// in memory until it is drawn.
-    void Prefetch(const std::shared_ptr<const PixelSource>& source);
+    /// in memory until it is drawn, but those with more than `largestSide` pixels a side if that is
+    /// given: should one be drawn after all, it is read again.
+    void Prefetch(const std::shared_ptr<const PixelSource>& source, int largestSide = 0);
     void DeferDecoding(bool defer) { _deferring = defer; }
     /// Makes the copies of the pictures read meanwhile. Whether there were any.
     bool FinishDecoding();
@@ -97,6 +98,7 @@ private:
         std::shared_ptr<const PixelSource> source;
         std::future<Decoded> decoded;
         std::size_t level = 0;
+        int largestSide = 0;  ///< Of the copies kept, if read ahead with a bound.
     };
 
     static Decoded Decode(const PixelSource& source, bool grey, std::size_t levels);
@@ -108,7 +110,8 @@ private:
     /// Keeps the pictures read ahead that are ready.
     void Collect();
     /// Keeps all copies as spares until the picture is first drawn.
-    void Hold(const Key& key, const std::shared_ptr<const PixelSource>& source, Decoded& decoded);
+    void Hold(const Key& key, const std::shared_ptr<const PixelSource>& source, Decoded& decoded,
+              int largestSide);
 
     SDL_Renderer* _renderer;
     Atlas _atlas;  // before the entries, whose squares it holds
