@@ -73,8 +73,8 @@ void TextureCache::Prefetch(const std::shared_ptr<const PixelSource>& source, in
     if (source->Name().empty() || _reading.contains(key) || _prefetching.contains(key)) return;
     if (const auto found = _entries.find(key); found != _entries.end() && !found->second.levels.empty())
         return;
-    _prefetching[key] = {source, _workers.Submit([source] { return Decode(*source, false, kLevels); }), 0,
-                         largestSide};
+    _prefetching[key] = {
+        source, _workers.Submit([source, largestSide] { return DecodeAhead(*source, largestSide); })};
 }
 
 void TextureCache::Collect() {
@@ -86,14 +86,12 @@ void TextureCache::Collect() {
             continue;
         }
         Decoded decoded = reading.decoded.get();
-        if (decoded.read)
-            Hold(key, reading.source, decoded, reading.largestSide);  // else its drawing says why
+        if (decoded.read) Hold(key, reading.source, decoded);  // else its drawing says why
         ahead = _prefetching.erase(ahead);
     }
 }
 
-void TextureCache::Hold(const Key& key, const std::shared_ptr<const PixelSource>& source, Decoded& decoded,
-                        int largestSide) {
+void TextureCache::Hold(const Key& key, const std::shared_ptr<const PixelSource>& source, Decoded& decoded) {
     Entry& entry = _entries[key];
     if (entry.source.expired()) entry = {.source = source};
     entry.levels.resize(kLevels);
@@ -101,9 +99,8 @@ void TextureCache::Hold(const Key& key, const std::shared_ptr<const PixelSource>
     for (std::size_t i = 0; i < kLevels; ++i) {
         Level& level = entry.levels[i];
         if (level.made) continue;
+        if (i < decoded.dropped) continue;  // read again, should it be drawn after all
         if (i < decoded.levels.size() && !decoded.levels[i].Empty()) {
-            const Picture& picture = decoded.levels[i];
-            if (largestSide > 0 && std::max(picture.Width(), picture.Height()) > largestSide) continue;
             level.spare = std::move(decoded.levels[i]);
         } else {
             level.made = true;  // halved to nothing
@@ -138,6 +135,16 @@ TextureCache::Decoded TextureCache::Decode(const PixelSource& source, bool grey,
     return decoded;
 }
 
+TextureCache::Decoded TextureCache::DecodeAhead(const PixelSource& source, int largestSide) {
+    Decoded decoded = Decode(source, false, kLevels);
+    for (Picture& picture : decoded.levels) {
+        if (largestSide <= 0 || std::max(picture.Width(), picture.Height()) <= largestSide) break;
+        picture = {};
+        ++decoded.dropped;
+    }
+    return decoded;
+}
+
 void TextureCache::Upload(const Key& key, Decoded& decoded, std::size_t drawn) {
     Entry& entry = _entries[key];
     entry.levels.resize(kLevels);
@@ -166,15 +173,16 @@ void TextureCache::Upload(const Key& key, Decoded& decoded, std::size_t drawn) {
     }
 }
 
-// As `Upload` makes a picture read on the spot: a picture read ahead is often drawn at one size and
-// soon at another, as a character in the game's strip of levels and then in its list of levels, and
-// must not be read again for that once its spares are let go.
+// A picture read ahead is often drawn at one size and soon at another, as a character in the game's
+// strip of levels and then in its list of levels, and must not be read again for that once its spares
+// are let go: its small copies are all made, as the atlas holds them cheaply. Its other large ones,
+// such as the jar's, stay spares a while, in case it grows or shrinks.
 void TextureCache::MakeReadAhead(const Key& key, Entry& entry, std::size_t drawn) {
     for (std::size_t i = 0; i < entry.levels.size(); ++i) {
         Level& level = entry.levels[i];
         if (level.made || level.spare.Empty()) continue;
         const bool large = std::max(level.spare.Width(), level.spare.Height()) > Atlas::kLargestSide;
-        if (i < drawn && large) continue;  // kept a while as a spare, in case it grows
+        if (i != drawn && large) continue;
         Make(key, i, level, std::exchange(level.spare, {}));
     }
     entry.spareFrames = kSpareFrames;
@@ -184,7 +192,7 @@ void TextureCache::MakeReadAhead(const Key& key, Entry& entry, std::size_t drawn
 void TextureCache::FinishReadingAhead() {
     for (auto& [key, reading] : std::exchange(_prefetching, {})) {
         Decoded decoded = reading.decoded.get();
-        if (decoded.read) Hold(key, reading.source, decoded, reading.largestSide);
+        if (decoded.read) Hold(key, reading.source, decoded);
     }
 }
 

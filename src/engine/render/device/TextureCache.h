@@ -68,6 +68,7 @@ private:
         std::vector<Picture> levels;
         bool opaque = false;
         bool read = false;
+        std::size_t dropped = 0;  ///< The first levels, let go as larger than a place shows.
     };
     /// One size of a picture: a square of the atlas, or a texture of its own if it is large.
     struct Level {
@@ -98,20 +99,21 @@ private:
         std::shared_ptr<const PixelSource> source;
         std::future<Decoded> decoded;
         std::size_t level = 0;
-        int largestSide = 0;  ///< Of the copies kept, if read ahead with a bound.
     };
 
     static Decoded Decode(const PixelSource& source, bool grey, std::size_t levels);
+    /// All copies, but those with more than `largestSide` pixels a side if that is given, let go on
+    /// the worker, where freeing them costs no frame.
+    static Decoded DecodeAhead(const PixelSource& source, int largestSide);
     /// Makes textures of the copies from `drawn` on, and spares of the finer large ones.
     void Upload(const Key& key, Decoded& decoded, std::size_t drawn);
     void Make(const Key& key, std::size_t index, Level& level, const Picture& picture);
-    /// Makes what `Upload` would of the copies of a picture read ahead, at its first drawing.
+    /// Makes the drawn copy and the small ones of a picture read ahead, at its first drawing.
     void MakeReadAhead(const Key& key, Entry& entry, std::size_t drawn);
     /// Keeps the pictures read ahead that are ready.
     void Collect();
     /// Keeps all copies as spares until the picture is first drawn.
-    void Hold(const Key& key, const std::shared_ptr<const PixelSource>& source, Decoded& decoded,
-              int largestSide);
+    void Hold(const Key& key, const std::shared_ptr<const PixelSource>& source, Decoded& decoded);
 
     SDL_Renderer* _renderer;
     Atlas _atlas;  // before the entries, whose squares it holds
