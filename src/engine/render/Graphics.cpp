@@ -46,8 +46,8 @@ void Graphics::WaitUntilDrawn() {
     if (_renderer) _renderer->WaitUntilDrawn();
 }
 
-void Graphics::Prefetch(std::initializer_list<std::string_view> pictures) {
-    for (const std::string_view picture : pictures) _prefetch.push_back({Sprite(picture)});
+void Graphics::Prefetch(std::initializer_list<std::string_view> pictures, float drawnAt) {
+    for (const std::string_view picture : pictures) _prefetch.push_back({Sprite(picture), 0, drawnAt});
     if (_renderer) PassOnPrefetch();
 }
 
@@ -58,7 +58,7 @@ void Graphics::Prefetch(const Sprite& picture, int largestSide) {
 
 void Graphics::PassOnPrefetch() {
     for (const Ahead& ahead : std::exchange(_prefetch, {}))
-        _renderer->Prefetch(ahead.picture, ahead.largestSide);
+        _renderer->Prefetch(ahead.picture, ahead.largestSide, ahead.drawnAt);
 }
 
 Renderer& Graphics::GetRenderer() {

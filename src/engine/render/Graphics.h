@@ -44,13 +44,16 @@ public:
     void WaitUntilDrawn();
     /// Reads the pictures of a screen that is likely to come next, so that its first frame needn't
     /// wait for them. Before the first drawing, they wait for it.
-    void Prefetch(std::initializer_list<std::string_view> pictures);
+    /// Those that will be drawn at `drawnAt` screen pixels a picture's pixel, where that is known, are
+    /// made ready for it as soon as they are read.
+    void Prefetch(std::initializer_list<std::string_view> pictures, float drawnAt = 0);
     /// A picture that is never drawn with more than `largestSide` pixels a side, if that is given,
     /// keeps no larger copy meanwhile.
     void Prefetch(const Sprite& picture, int largestSide = 0);
     struct Ahead {
         Sprite picture;
         int largestSide = 0;
+        float drawnAt = 0;
     };
     /// Those asked for ahead that wait for the first drawing, in the order asked: all of them in a run
     /// that draws nothing, as a test's.

@@ -236,8 +236,8 @@ void Renderer::DrawWhole(const std::function<void()>& draw) {
     if (textures.FinishDecoding()) draw();
 }
 
-void Renderer::Prefetch(const Sprite& sprite, int largestSide) {
-    if (sprite) _state->device.Textures().Prefetch(sprite._source, largestSide);
+void Renderer::Prefetch(const Sprite& sprite, int largestSide, float drawnAt) {
+    if (sprite) _state->device.Textures().Prefetch(sprite._source, largestSide, drawnAt);
 }
 
 void Renderer::WaitUntilDrawn() {

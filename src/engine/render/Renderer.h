@@ -70,7 +70,7 @@ public:
     void WaitUntilDrawn();
     /// Starts reading a picture that is likely to be drawn soon, never with more than `largestSide`
     /// pixels a side if that is given.
-    void Prefetch(const Sprite& sprite, int largestSide = 0);
+    void Prefetch(const Sprite& sprite, int largestSide = 0, float drawnAt = 0);
 
 private:
     struct State;

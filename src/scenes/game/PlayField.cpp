@@ -97,16 +97,24 @@ void DressLine(engine::Node& node) {
 
 }  // namespace
 
+/// Half the height of the world that the game's camera shows: a narrow screen keeps the reference
+/// width, a wide one the reference height.
+float GameViewHalfHeight() {
+    const float aspect = float(engine::Screen::Width()) / float(engine::Screen::Height());
+    return std::max(kReferenceView.y, kReferenceView.x / aspect) / 2;
+}
+
 void AddGameCamera(engine::Node& scene) {
     auto& camera = scene.AddChild("Main Camera").Add<engine::Camera>();
-    const float aspect = float(engine::Screen::Width()) / float(engine::Screen::Height());
-    // A narrow screen keeps the reference width, a wide one the reference height.
-    camera.orthographicSize = std::max(kReferenceView.y, kReferenceView.x / aspect) / 2;
+    camera.orthographicSize = GameViewHalfHeight();
     camera.backgroundColor = engine::Color::Hex(0x9FD8F0);
 }
 
 void PrefetchPlayField() {
-    engine::Engine::Use<engine::Graphics>().Prefetch({kGroundArt, kGlassBackArt, kGlassFrontArt});
+    // The box's pictures are drawn at the camera's pixels a unit over the art's: made ready for it at
+    // home, they cost the game's first frame nothing.
+    const float drawnAt = float(engine::Screen::Height()) / (2 * GameViewHalfHeight()) / kArtPixelsPerUnit;
+    engine::Engine::Use<engine::Graphics>().Prefetch({kGroundArt, kGlassBackArt, kGlassFrontArt}, drawnAt);
 }
 
 PlayField AddPlayField(engine::Node& scene) {

@@ -65,5 +65,20 @@ TEST(TextureCopies, APictureReadAheadForSmallPlacesKeepsNoLargerCopy) {
     EXPECT_TRUE(cache.Get(character, 1, false).handle);
 }
 
+// The box's pictures are read at home with the scale that the game will draw them at: that copy is
+// made at once, and the larger ones are let go a while later, as after a drawing.
+TEST(TextureCopies, APictureReadAheadForAKnownScaleIsMadeForItAtOnce) {
+    Device device(nullptr);
+    TextureCache& cache = device.Textures();
+    const auto ground = std::make_shared<PixelSource>(std::string("box/ground"));
+    cache.Prefetch(ground, 0, 0.5f);
+    cache.FinishReadingAhead();
+    for (int frame = 0; frame < 200; ++frame) cache.Sweep();
+    cache.DeferDecoding(true);
+    EXPECT_TRUE(cache.Get(ground, 0.5f, false).handle) << "made before it was drawn";
+    EXPECT_FALSE(cache.AwaitsPictures());
+    EXPECT_FALSE(cache.Get(ground, 1, false).handle) << "the whole one was let go";
+}
+
 }  // namespace
 }  // namespace engine

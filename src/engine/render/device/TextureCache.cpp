@@ -15,11 +15,17 @@ constexpr float kShrinkBelow = 0.52f;
 /// How long a spare copy waits to be grown into: longer than any popup takes to open.
 constexpr int kSpareFrames = 120;
 
+/// The copy that a drawing at `scale` screen pixels a picture's pixel uses.
+std::size_t LevelFor(float scale) {
+    std::size_t level = 0;
+    for (; scale < kShrinkBelow && level + 1 < kLevels; scale *= 2) ++level;
+    return level;
+}
+
 }  // namespace
 
 Texture TextureCache::Get(const std::shared_ptr<const PixelSource>& source, float scale, bool grey) {
-    std::size_t level = 0;
-    for (; scale < kShrinkBelow && level + 1 < kLevels; scale *= 2) ++level;
+    const std::size_t level = LevelFor(scale);
 
     const Key key{source.get(), grey};
     Entry& entry = _entries[key];
@@ -68,13 +74,15 @@ Texture TextureCache::Get(const std::shared_ptr<const PixelSource>& source, floa
     return entry.levels[level].made ? entry.At(level) : Texture{};
 }
 
-void TextureCache::Prefetch(const std::shared_ptr<const PixelSource>& source, int largestSide) {
+void TextureCache::Prefetch(const std::shared_ptr<const PixelSource>& source, int largestSide,
+                            float drawnAt) {
     const Key key{source.get(), false};
     if (source->Name().empty() || _reading.contains(key) || _prefetching.contains(key)) return;
     if (const auto found = _entries.find(key); found != _entries.end() && !found->second.levels.empty())
         return;
-    _prefetching[key] = {
-        source, _workers.Submit([source, largestSide] { return DecodeAhead(*source, largestSide); })};
+    _prefetching[key] = {source,
+                         _workers.Submit([source, largestSide] { return DecodeAhead(*source, largestSide); }),
+                         drawnAt > 0 ? LevelFor(drawnAt) : kLevels};
 }
 
 void TextureCache::Collect() {
@@ -85,8 +93,7 @@ void TextureCache::Collect() {
             ++ahead;
             continue;
         }
-        Decoded decoded = reading.decoded.get();
-        if (decoded.read) Hold(key, reading.source, decoded);  // else its drawing says why
+        Keep(key, reading);
         ahead = _prefetching.erase(ahead);
     }
 }
@@ -190,10 +197,18 @@ void TextureCache::MakeReadAhead(const Key& key, Entry& entry, std::size_t drawn
 }
 
 void TextureCache::FinishReadingAhead() {
-    for (auto& [key, reading] : std::exchange(_prefetching, {})) {
-        Decoded decoded = reading.decoded.get();
-        if (decoded.read) Hold(key, reading.source, decoded);
-    }
+    for (auto& [key, reading] : std::exchange(_prefetching, {})) Keep(key, reading);
+}
+
+void TextureCache::Keep(const Key& key, Reading& reading) {
+    Decoded decoded = reading.decoded.get();
+    if (!decoded.read) return;  // its drawing will say why
+    Hold(key, reading.source, decoded);
+    // The copy that it will be drawn at, where that is known, is made now, in a frame of the screen
+    // before.
+    Entry& entry = _entries[key];
+    if (reading.level < kLevels && !entry.levels[reading.level].spare.Empty())
+        MakeReadAhead(key, entry, reading.level);
 }
 
 void TextureCache::Make(const Key& key, std::size_t index, Level& level, const Picture& picture) {

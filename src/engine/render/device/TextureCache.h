@@ -45,8 +45,9 @@ public:
     Texture Get(const std::shared_ptr<const PixelSource>& source, float scale, bool grey);
     /// Reads the picture on a worker now, for a screen that is likely to come next; its copies wait
     /// in memory until it is drawn, but those with more than `largestSide` pixels a side if that is
-    /// given: should one be drawn after all, it is read again.
-    void Prefetch(const std::shared_ptr<const PixelSource>& source, int largestSide = 0);
+    /// given: should one be drawn after all, it is read again. Where the scale that it will be drawn
+    /// at is known (`drawnAt`), that copy is made as soon as the picture is read.
+    void Prefetch(const std::shared_ptr<const PixelSource>& source, int largestSide = 0, float drawnAt = 0);
     void DeferDecoding(bool defer) { _deferring = defer; }
     /// Makes the copies of the pictures read meanwhile. Whether there were any.
     bool FinishDecoding();
@@ -110,6 +111,8 @@ private:
     void Make(const Key& key, std::size_t index, Level& level, const Picture& picture);
     /// Makes the drawn copy and the small ones of a picture read ahead, at its first drawing.
     void MakeReadAhead(const Key& key, Entry& entry, std::size_t drawn);
+    /// Keeps a picture read ahead, and makes the copy that it will be drawn at if that is known.
+    void Keep(const Key& key, Reading& reading);
     /// Keeps the pictures read ahead that are ready.
     void Collect();
     /// Keeps all copies as spares until the picture is first drawn.
