@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/render/device/Pixels.h"
@@ -14,6 +15,8 @@ constexpr std::size_t kLevels = 6;
 constexpr float kShrinkBelow = 0.52f;
 /// How long a spare copy waits to be grown into: longer than any popup takes to open.
 constexpr int kSpareFrames = 120;
+/// Small copies made outside a frame's drawing, each frame: a few milliseconds at most.
+constexpr std::size_t kMadeSoonAFrame = 12;
 
 /// The copy that a drawing at `scale` screen pixels a picture's pixel uses.
 std::size_t LevelFor(float scale) {
@@ -185,15 +188,27 @@ void TextureCache::Upload(const Key& key, Decoded& decoded, std::size_t drawn) {
 // are let go: its small copies are all made, as the atlas holds them cheaply. Its other large ones,
 // such as the jar's, stay spares a while, in case it grows or shrinks.
 void TextureCache::MakeReadAhead(const Key& key, Entry& entry, std::size_t drawn) {
+    Make(key, drawn, entry.levels[drawn], std::exchange(entry.levels[drawn].spare, {}));
+    // A popup's pictures are first drawn tiny, as it opens from nothing, and all at once: the other
+    // small copies are made a few a frame, well before the spares are let go.
     for (std::size_t i = 0; i < entry.levels.size(); ++i) {
-        Level& level = entry.levels[i];
-        if (level.made || level.spare.Empty()) continue;
-        const bool large = std::max(level.spare.Width(), level.spare.Height()) > Atlas::kLargestSide;
-        if (i != drawn && large) continue;
-        Make(key, i, level, std::exchange(level.spare, {}));
+        const Picture& spare = entry.levels[i].spare;
+        if (!spare.Empty() && std::max(spare.Width(), spare.Height()) <= Atlas::kLargestSide)
+            _makeSoon.push_back({key, i});
     }
     entry.spareFrames = kSpareFrames;
     _spared.push_back(key);
+}
+
+void TextureCache::MakeSoon() {
+    const std::size_t count = std::min(_makeSoon.size(), kMadeSoonAFrame);
+    for (const auto& [key, index] : std::span(_makeSoon).first(count)) {
+        const auto found = _entries.find(key);
+        if (found == _entries.end() || found->second.source.expired()) continue;
+        Level& level = found->second.levels[index];
+        if (!level.made && !level.spare.Empty()) Make(key, index, level, std::exchange(level.spare, {}));
+    }
+    _makeSoon.erase(_makeSoon.begin(), _makeSoon.begin() + std::ptrdiff_t(count));
 }
 
 void TextureCache::FinishReadingAhead() {
@@ -247,6 +262,7 @@ Texture TextureCache::Entry::At(std::size_t level) const {
 
 void TextureCache::Sweep() {
     Collect();
+    MakeSoon();
     std::erase_if(_entries, [](const auto& item) { return item.second.source.expired(); });
     std::erase_if(_spared, [this](const Key& key) {
         const auto found = _entries.find(key);

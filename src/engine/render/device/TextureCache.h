@@ -109,8 +109,10 @@ private:
     /// Makes textures of the copies from `drawn` on, and spares of the finer large ones.
     void Upload(const Key& key, Decoded& decoded, std::size_t drawn);
     void Make(const Key& key, std::size_t index, Level& level, const Picture& picture);
-    /// Makes the drawn copy and the small ones of a picture read ahead, at its first drawing.
+    /// Makes the drawn copy of a picture read ahead, at its first drawing, and its small ones soon.
     void MakeReadAhead(const Key& key, Entry& entry, std::size_t drawn);
+    /// Makes a few of the small copies waiting to be made, at the end of a frame.
+    void MakeSoon();
     /// Keeps a picture read ahead, and makes the copy that it will be drawn at if that is known.
     void Keep(const Key& key, Reading& reading);
     /// Keeps the pictures read ahead that are ready.
@@ -124,6 +126,7 @@ private:
     std::map<Key, Reading> _reading;
     std::map<Key, Reading> _prefetching;
     std::vector<Key> _spared;
+    std::vector<std::pair<Key, std::size_t>> _makeSoon;  ///< Small copies of pictures read ahead, to make.
     std::vector<Unpacked> _unpacked;
     bool _deferring = false;
     WorkerPool _workers;  // last, so that it ends first
