@@ -74,6 +74,11 @@ public:
         Press("ShopController.OpenPopup");
         Press("ShopController.OpenSpecialView");
     }
+    /// Today's reward is taken already: the day pressed is tomorrow's, for an ad.
+    void OpenTomorrowsReward() {
+        Press("DailyRewardManager.OpenPopup");
+        Press("DailyRewardElement.OnPointerClick");
+    }
     static std::vector<std::string> Played() { return engine::Engine::Use<engine::Audio>().TakePlayed(); }
 };
 
@@ -98,11 +103,7 @@ const Road kRoads[] = {
          t.Press("DailySpinPopup.OpenPopup");
          t.Press("DailySpinPopup.Spin");
      }},
-    {"sfx_reward_appear", "the daily reward shown",
-     [](Heard& t) {
-         t.Press("DailyRewardManager.OpenPopup");
-         t.Press("DailyRewardElement.OnPointerClick");  // tomorrow's, for an ad
-     }},
+    {"sfx_reward_appear", "the daily reward shown", [](Heard& t) { t.OpenTomorrowsReward(); }},
     {"sfx_ui_purchase", "a booster bought for coins",
      [](Heard& t) {
          t.OpenSpecialPage();
@@ -284,18 +285,12 @@ const PressCase kPresses[] = {
      {"sfx_ui_click", "sfx_reward_appear"}},
     {"the daily reward claimed",
      0,
-     [](Heard& t) {
-         t.Press("DailyRewardManager.OpenPopup");
-         t.Press("DailyRewardElement.OnPointerClick");  // today's is taken: this is tomorrow's, for an ad
-     },
+     [](Heard& t) { t.OpenTomorrowsReward(); },
      "DailyRewardPopup.Skip",
      {"sfx_ui_click"}},
     {"the daily reward doubled",
      0,
-     [](Heard& t) {
-         t.Press("DailyRewardManager.OpenPopup");
-         t.Press("DailyRewardElement.OnPointerClick");  // today's is taken: this is tomorrow's, for an ad
-     },
+     [](Heard& t) { t.OpenTomorrowsReward(); },
      "DailyRewardPopup.ClaimX2",
      {"sfx_ui_click"}},
 };
