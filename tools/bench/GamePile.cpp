@@ -4,6 +4,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Graphics.h"
 #include "game/box/Spawner.h"
 #include "game/foundation/SceneNames.h"
@@ -34,6 +35,9 @@ GamePile::GamePile(int objects, int width, int height) : _folder(FreshFolder(obj
     // A jar this full is long past the first game's lesson, whose dimmed sheet would be drawn too.
     platform::Store().Save("Tutorial_Gameplay", false);
     _app->Start(kGameScene);
+    // A pile at rest would sleep and cost nothing. The bare pile is kept awake the same way, so that
+    // the bench times the game's frame and not a walk of its own that wakes every body.
+    engine::Engine::Use<engine::PhysicsWorld>().Box2D().SetAllowSleeping(false);
     for (int frame = 0; frame < 30; ++frame) _app->Step(kStep, false);  // the layout has run
 
     Spawner& spawner = *Spawner::Instance;
@@ -63,13 +67,7 @@ GamePile::~GamePile() {
     std::filesystem::remove_all(_folder);
 }
 
-void GamePile::KeepAwake() {
-    for (const auto& object : Spawner::Instance->GetObjects())
-        object->GetNode().Get<engine::Rigidbody>()->WakeUp();
-}
-
 void GamePile::Frame(bool draw) {
-    KeepAwake();
     _app->Step(kStep, draw);
     if (draw) engine::Engine::Use<engine::Graphics>().WaitUntilDrawn();
 }

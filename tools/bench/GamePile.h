@@ -23,8 +23,6 @@ public:
     engine::Rect Inside() const { return _inside; }
 
 private:
-    void KeepAwake();
-
     std::string _folder;
     std::unique_ptr<app::Application> _app;
     std::deque<ObjectData> _identities;  ///< A deque, because the objects point at their data.

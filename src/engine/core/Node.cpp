@@ -59,12 +59,13 @@ void Node::SetParent(Node* parent, bool keepWorldTransform) {
     const float rotation = Rotation();
     auto self = Detach();
     _parent = parent;
+    Moved();
     parent->_children.push_back(std::move(self));
     if (keepWorldTransform) {
         SetPosition(position);
         SetRotation(rotation);
         const Vec2 above = parent->WorldScale();
-        _scale = {Without(scale.x, above.x, _scale.x), Without(scale.y, above.y, _scale.y)};
+        SetLocalScale({Without(scale.x, above.x, _scale.x), Without(scale.y, above.y, _scale.y)});
     }
     for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->OnParentChanged();
     RefreshActivity();
@@ -212,11 +213,11 @@ Vec2 Node::WorldScale() const {
 }
 
 void Node::SetPosition(Vec2 world) {
-    _position = Parent() ? _parent->WorldTransform().Inverse().Apply(world) : world;
+    SetLocalPosition(Parent() ? _parent->WorldTransform().Inverse().Apply(world) : world);
 }
 
 void Node::SetRotation(float degrees) {
-    _rotation = degrees - _parent->Rotation();
+    SetLocalRotation(degrees - _parent->Rotation());
 }
 
 }  // namespace engine

@@ -122,10 +122,19 @@ public:
     Vec2 LocalPosition() const { return _position; }
     float LocalRotation() const { return _rotation; }
     Vec2 LocalScale() const { return _scale; }
-    void SetLocalPosition(Vec2 position) { _position = position; }
-    void SetLocalRotation(float degrees) { _rotation = degrees; }
-    void SetLocalScale(Vec2 scale) { _scale = scale; }
-    void SetLocalScale(float scale) { _scale = Vec2(scale); }
+    void SetLocalPosition(Vec2 position) {
+        _position = position;
+        Moved();
+    }
+    void SetLocalRotation(float degrees) {
+        _rotation = degrees;
+        Moved();
+    }
+    void SetLocalScale(Vec2 scale) {
+        _scale = scale;
+        Moved();
+    }
+    void SetLocalScale(float scale) { SetLocalScale(Vec2(scale)); }
 
     Vec2 Position() const;
     float Rotation() const;
@@ -134,6 +143,17 @@ public:
     void SetRotation(float degrees);
     Transform2D LocalTransform() const { return Transform2D::From(_position, _rotation, _scale); }
     Transform2D WorldTransform() const;
+
+    /// Counts every change of any node's transform or parent, so that a stamp taken from it tells
+    /// whether a node has moved since: cheaper than computing and comparing its world transform.
+    static std::uint64_t MoveCount() { return moveCount; }
+    /// Whether this node or one of its ancestors has moved or changed parent since `stamp`.
+    bool MovedSince(std::uint64_t stamp) const {
+        for (const Node* node = this; node; node = node->_parent) {
+            if (node->_movedAt > stamp) return true;
+        }
+        return false;
+    }
 
 private:
     friend class Stage;
@@ -149,6 +169,9 @@ private:
     void RefreshActivity();
     void MarkActivity(std::vector<Component*>& changed);
     void ExpireTree();
+    void Moved() { _movedAt = ++moveCount; }
+
+    inline static std::uint64_t moveCount = 0;
 
     Node* _parent;
     std::vector<std::unique_ptr<Component>> _components;
@@ -156,6 +179,7 @@ private:
     Vec2 _position{0};
     Vec2 _scale{1};
     float _rotation = 0;
+    std::uint64_t _movedAt = 0;  ///< The `moveCount` of this node's last move.
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _authoring = false;

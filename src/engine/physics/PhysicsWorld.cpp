@@ -33,7 +33,7 @@ PhysicsWorld::PhysicsWorld() : _world({0, -kGravity}) {
 }
 
 void PhysicsWorld::ReadNodes() {
-    for (b2Body* body = _world.GetBodyList(); body; body = body->GetNext()) OwnerOf(*body).ReadNode();
+    for (b2Body* body = _world.GetBodyList(); body; body = body->GetNext()) OwnerOf(*body).ReadNodeIfMoved();
 }
 
 void PhysicsWorld::FixedStep(float seconds) {

@@ -20,6 +20,7 @@ b2BodyType ToBox2D(BodyType type) {
 void Rigidbody::OnEnable() {
     _knownPosition = GetNode().Position();
     _knownRotation = GetNode().Rotation();
+    _readAt = Node::MoveCount();
 
     b2BodyDef def;
     def.type = ToBox2D(_type);
@@ -73,7 +74,12 @@ void Rigidbody::WakeUp() {
     if (_body) _body->SetAwake(true);
 }
 
+void Rigidbody::ReadNodeIfMoved() {
+    if (GetNode().MovedSince(_readAt)) ReadNode();
+}
+
 void Rigidbody::ReadNode() {
+    _readAt = Node::MoveCount();
     bool resized = false;
     for (Collider* collider : _colliders) resized |= collider->FollowScale();
     if (resized) ApplyMass();
@@ -96,6 +102,7 @@ void Rigidbody::WriteNode() {
     // Read back, so that rounding under a parent is not mistaken for a move.
     _knownPosition = node.Position();
     _knownRotation = node.Rotation();
+    _readAt = Node::MoveCount();
 }
 
 void Rigidbody::ApplyMass() {

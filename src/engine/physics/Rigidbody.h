@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -52,6 +53,8 @@ private:
 
     /// Carries what was done to the nodes over to the body.
     void ReadNode();
+    /// The same, for a body whose node may not have moved: most of a pile lies still in its tree.
+    void ReadNodeIfMoved();
     void WriteNode();
     void ApplyMass();
     void WakeNeighbours();
@@ -62,6 +65,7 @@ private:
     float _mass = 1;
     Vec2 _knownPosition{0};  ///< The node's, when it last agreed with the body.
     float _knownRotation = 0;
+    std::uint64_t _readAt = 0;  ///< The nodes' move count when the body last agreed with its node.
 };
 
 }  // namespace engine
