@@ -48,21 +48,18 @@ struct Renderer::State {
 
     explicit State(SDL_Window* window) : device(window) {}
 
-    /// Draws a quad for each crossing of `columns` and `rows`.
+    /// Draws a quad for each crossing of `columns` and `rows`, but where the picture is empty.
     void DrawSlices(Texture texture, const Transform2D& toPixels, Color tint) {
         const SDL_Color color = pixels::ToPremultipliedBytes(tint);
         vertices.clear();
         indices.clear();
         for (const Slice& y : rows) {
             for (const Slice& x : columns) {
-                for (int corner : {0, 1, 2, 0, 2, 3})
-                    indices.push_back(static_cast<int>(vertices.size()) + corner);
-                const SDL_FRect& area = texture.area;
-                vertices.push_back(
-                    ToVertex(toPixels.Apply({x.from, y.from}), {x.uvFrom, y.uvFrom}, color, area));
-                vertices.push_back(ToVertex(toPixels.Apply({x.to, y.from}), {x.uvTo, y.uvFrom}, color, area));
-                vertices.push_back(ToVertex(toPixels.Apply({x.to, y.to}), {x.uvTo, y.uvTo}, color, area));
-                vertices.push_back(ToVertex(toPixels.Apply({x.from, y.to}), {x.uvFrom, y.uvTo}, color, area));
+                if (texture.ink) {
+                    AddInkedQuads(*texture.ink, x, y, texture.area, toPixels, color);
+                } else {
+                    AddQuad(x, y, texture.area, toPixels, color);
+                }
             }
         }
         device.Draw(texture, vertices, indices);
@@ -74,6 +71,36 @@ struct Renderer::State {
         DrawSlices(texture, toPixels, tint);
     }
 
+    void AddQuad(const Slice& x, const Slice& y, const SDL_FRect& area, const Transform2D& toPixels,
+                 SDL_Color color) {
+        for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<int>(vertices.size()) + corner);
+        vertices.push_back(ToVertex(toPixels.Apply({x.from, y.from}), {x.uvFrom, y.uvFrom}, color, area));
+        vertices.push_back(ToVertex(toPixels.Apply({x.to, y.from}), {x.uvTo, y.uvFrom}, color, area));
+        vertices.push_back(ToVertex(toPixels.Apply({x.to, y.to}), {x.uvTo, y.uvTo}, color, area));
+        vertices.push_back(ToVertex(toPixels.Apply({x.from, y.to}), {x.uvFrom, y.uvTo}, color, area));
+    }
+
+    /// The quad cut along the ink map's squares, each row of it drawn as runs of squares with ink.
+    void AddInkedQuads(const InkMap& ink, const Slice& x, const Slice& y, const SDL_FRect& area,
+                       const Transform2D& toPixels, SDL_Color color) {
+        CutAtSquares(x, ink.Width(), false, across);
+        CutAtSquares(y, ink.Height(), true, up);
+        for (const SquareCut& row : up) {
+            for (std::size_t first = 0; first < across.size();) {
+                if (ink.IsEmpty(across[first].square, row.square)) {
+                    ++first;
+                    continue;
+                }
+                std::size_t end = first + 1;
+                while (end < across.size() && !ink.IsEmpty(across[end].square, row.square)) ++end;
+                const Slice& left = across[first].slice;
+                const Slice& right = across[end - 1].slice;
+                AddQuad({left.from, right.to, left.uvFrom, right.uvTo}, row.slice, area, toPixels, color);
+                first = end;
+            }
+        }
+    }
+
     Device device;
     Transform2D view;  ///< To the frame's pixels, y down.
     bool capturing = false;
@@ -81,10 +108,10 @@ struct Renderer::State {
 
     // Scratch, kept for its capacity.
     std::vector<Slice> columns, rows;
+    std::vector<SquareCut> across, up;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };
-
 Renderer::Renderer(SDL_Window* window) : _state(std::make_unique<State>(window)) {}
 Renderer::~Renderer() = default;
 

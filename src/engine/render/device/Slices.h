@@ -19,4 +19,15 @@ void AddBorderSlices(std::vector<Slice>& slices, const Slice& whole, float low, 
 /// Adds a slice for each repeat of the picture in `whole`, since SDL's textures do not wrap.
 void AddRepeatSlices(std::vector<Slice>& slices, Slice whole);
 
+/// A piece of a slice that shows a single row or column of an ink map's squares.
+struct SquareCut {
+    Slice slice;
+    int square;
+};
+
+/// Cuts `whole` where the ink map's squares meet, into `cuts`. The picture is `pixels` long along the
+/// slice's axis; `fromTop` says that its squares count from the top, while the slice's uv counts up.
+/// The ends of `whole` are kept exactly, so that the quads of neighbouring slices still meet.
+void CutAtSquares(const Slice& whole, int pixels, bool fromTop, std::vector<SquareCut>& cuts);
+
 }  // namespace engine

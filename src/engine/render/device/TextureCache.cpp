@@ -112,6 +112,7 @@ void TextureCache::Hold(const Key& key, const std::shared_ptr<const PixelSource>
         if (i < decoded.dropped) continue;  // read again, should it be drawn after all
         if (i < decoded.levels.size() && !decoded.levels[i].Empty()) {
             level.spare = std::move(decoded.levels[i]);
+            level.ink = decoded.inks[i];
         } else {
             level.made = true;  // halved to nothing
         }
@@ -133,6 +134,22 @@ bool TextureCache::FinishDecoding() {
 }
 
 TextureCache::Decoded TextureCache::Decode(const PixelSource& source, bool grey, std::size_t levels) {
+    Decoded decoded = DecodePixels(source, grey, levels);
+    MapInk(decoded, 0);
+    return decoded;
+}
+
+void TextureCache::MapInk(Decoded& decoded, std::size_t first) {
+    decoded.inks.resize(decoded.levels.size());
+    if (decoded.opaque) return;
+    for (std::size_t i = first; i < decoded.levels.size(); ++i) {
+        const Picture& picture = decoded.levels[i];
+        if (std::max(picture.Width(), picture.Height()) > Atlas::kLargestSide)
+            decoded.inks[i] = InkMap::Of(picture);
+    }
+}
+
+TextureCache::Decoded TextureCache::DecodePixels(const PixelSource& source, bool grey, std::size_t levels) {
     Decoded decoded;
     std::optional<Picture> picture = source.Read();
     if (!picture) return decoded;
@@ -146,12 +163,13 @@ TextureCache::Decoded TextureCache::Decode(const PixelSource& source, bool grey,
 }
 
 TextureCache::Decoded TextureCache::DecodeAhead(const PixelSource& source, int largestSide) {
-    Decoded decoded = Decode(source, false, kLevels);
+    Decoded decoded = DecodePixels(source, false, kLevels);
     for (Picture& picture : decoded.levels) {
         if (largestSide <= 0 || std::max(picture.Width(), picture.Height()) <= largestSide) break;
         picture = {};
         ++decoded.dropped;
     }
+    MapInk(decoded, decoded.dropped);
     return decoded;
 }
 
@@ -172,6 +190,7 @@ void TextureCache::Upload(const Key& key, Decoded& decoded, std::size_t drawn) {
             continue;
         }
         Picture& picture = decoded.levels[i];
+        level.ink = decoded.inks[i];
         const bool large = std::max(picture.Width(), picture.Height()) > Atlas::kLargestSide;
         if (i < drawn && large) {
             level.spare = std::move(picture);
@@ -257,7 +276,7 @@ void TextureCache::Pack() {
 Texture TextureCache::Entry::At(std::size_t level) const {
     const Level& copy = levels[level];
     if (copy.slot) return {copy.slot.Handle(), opaque, copy.slot.Area()};
-    return {copy.own.get(), opaque};
+    return {copy.own.get(), opaque, {0, 0, 1, 1}, copy.ink.get()};
 }
 
 void TextureCache::Sweep() {
@@ -269,7 +288,11 @@ void TextureCache::Sweep() {
         if (found == _entries.end()) return true;
         Entry& entry = found->second;
         if (--entry.spareFrames > 0) return false;
-        for (Level& level : entry.levels) level.spare = {};
+        for (Level& level : entry.levels) {
+            if (level.made) continue;
+            level.spare = {};
+            level.ink = nullptr;
+        }
         return true;
     });
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/WorkerPool.h"
 #include "engine/render/device/Atlas.h"
+#include "engine/render/device/InkMap.h"
 #include "engine/render/device/PixelSource.h"
 
 namespace engine {
@@ -19,6 +20,8 @@ struct Texture {
     bool opaque = true;
     /// Where the picture lies in the handle's texture, as a share of its sides (left, top, width, height).
     SDL_FRect area{0, 0, 1, 1};
+    /// The empty squares of a large picture, if it has any.
+    const InkMap* ink = nullptr;
 };
 
 /// The device's copies of pictures, made when first drawn. SDL makes no mipmaps, so a picture that
@@ -67,6 +70,7 @@ private:
     /// A picture ready for the device: the whole, then each half of the one before.
     struct Decoded {
         std::vector<Picture> levels;
+        std::vector<std::shared_ptr<const InkMap>> inks;  ///< Of the large levels that have empty squares.
         bool opaque = false;
         bool read = false;
         std::size_t dropped = 0;  ///< The first levels, let go as larger than a place shows.
@@ -79,6 +83,7 @@ private:
         bool made = false;
         /// Read, but not yet a texture.
         Picture spare;
+        std::shared_ptr<const InkMap> ink;
     };
     struct Entry {
         std::weak_ptr<const PixelSource> source;
@@ -103,6 +108,9 @@ private:
     };
 
     static Decoded Decode(const PixelSource& source, bool grey, std::size_t levels);
+    static Decoded DecodePixels(const PixelSource& source, bool grey, std::size_t levels);
+    /// Maps the empty squares of the large levels from `first` on: those drawn from a texture of their own.
+    static void MapInk(Decoded& decoded, std::size_t first);
     /// All copies, but those with more than `largestSide` pixels a side if that is given, let go on
     /// the worker, where freeing them costs no frame.
     static Decoded DecodeAhead(const PixelSource& source, int largestSide);
