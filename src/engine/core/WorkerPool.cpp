@@ -13,10 +13,14 @@ WorkerPool::~WorkerPool() {
     _threads.clear();  // joins
 }
 
-void WorkerPool::Push(std::function<void()> job) {
+void WorkerPool::Push(std::function<void()> job, Wait wait) {
     {
         std::lock_guard lock(_mutex);
-        _jobs.push_back(std::move(job));
+        if (wait == Wait::Now) {
+            _jobs.push_front(std::move(job));
+        } else {
+            _jobs.push_back(std::move(job));
+        }
         if (_threads.empty()) {
             // One core is left to the frame that waits for the work.
             const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1;

@@ -21,16 +21,19 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
+    /// Whether a frame waits for the job, which then goes before those that work ahead for later.
+    enum class Wait { Later, Now };
+
     template <class Job>
-    auto Submit(Job job) -> std::future<decltype(job())> {
+    auto Submit(Job job, Wait wait = Wait::Later) -> std::future<decltype(job())> {
         auto task = std::make_shared<std::packaged_task<decltype(job())()>>(std::move(job));
         auto result = task->get_future();
-        Push([task] { (*task)(); });
+        Push([task] { (*task)(); }, wait);
         return result;
     }
 
 private:
-    void Push(std::function<void()> job);
+    void Push(std::function<void()> job, Wait wait);
     void Work(const std::stop_token& stop);
 
     std::mutex _mutex;

@@ -65,7 +65,9 @@ Texture TextureCache::Get(const std::shared_ptr<const PixelSource>& source, floa
         const auto [reading, isNew] = _reading.try_emplace(key);
         if (isNew) {
             reading->second = {
-                source, _workers.Submit([source, grey, levels] { return Decode(*source, grey, levels); }),
+                source,
+                _workers.Submit([source, grey, levels] { return Decode(*source, grey, levels); },
+                                WorkerPool::Wait::Now),
                 level};
         }
         reading->second.level = std::min(reading->second.level, level);
