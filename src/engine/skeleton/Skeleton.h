@@ -49,6 +49,7 @@ public:
     std::shared_ptr<Playback> Play(const std::string& name, bool loop);
     void Advance(float seconds);
 
+    const SkeletonData& Data() const { return *_data; }
     BonePose PoseOf(int bone) const;
     /// The picture that the slot shows now; none without a skin.
     const Sprite& SpriteOf(int slot) const;

@@ -35,6 +35,10 @@ constexpr float kStripIcon = 84;
 /// The list of levels shows a character at most 150 units wide, which a copy of this many pixels a side
 /// serves on screens up to 1440 pixels wide; a larger one would only fill memory meanwhile.
 constexpr int kLargestCharacterCopy = 320;
+constexpr const char* kCloudArt = "box/cloud";
+constexpr const char* kPauseArt = "icons/pause";
+constexpr const char* kNextBubbleArt = "ui/bubble_glass";
+constexpr const char* kLevelStripArt = "ui/pill_light";
 
 /// The scenery behind the jar, after the player's background theme.
 const char* BackgroundArt() {
@@ -55,7 +59,7 @@ void AddBackground(engine::Node& scene) {
 
 engine::Node& AddCloud(engine::Node& scene) {
     auto& cloud = scene.AddChild("Cloud").Add<engine::SpriteRenderer>();
-    cloud.sprite = engine::Sprite("box/cloud");
+    cloud.sprite = engine::Sprite(kCloudArt);
     cloud.pixelsPerUnit = kBoxPixelsPerUnit;
     cloud.sortingOrder = depth::kCloud;
     return cloud.GetNode();
@@ -98,7 +102,7 @@ void AddScore(GameScreen& screen) {
 
 void AddPause(GameScreen& screen) {
     // The pause popup comes with the in-game screens; until then the button only shows.
-    AddRoundButton(screen.topBar, Tone::Blue, "icons/pause", {{100, 0}, {124, 124}, kLeft},
+    AddRoundButton(screen.topBar, Tone::Blue, kPauseArt, {{100, 0}, {124, 124}, kLeft},
                    {"SettingPopupIngame.Open", {}});
 }
 
@@ -106,7 +110,7 @@ void AddNextObject(GameScreen& screen) {
     engine::Node& bubble =
         AddRect(screen.topBar, "NextObject",
                 {{-GameScreen::kNextObjectWidth / 2, -6}, engine::Vec2(kNextBubble), kRight});
-    AddImage(bubble, "ui/bubble_glass", {{0, 0}, engine::Vec2(kNextBubble)});
+    AddImage(bubble, kNextBubbleArt, {{0, 0}, engine::Vec2(kNextBubble)});
     engine::Image& picture = AddIcon(bubble, "", {{0, 0}, engine::Vec2(kNextBubble * 0.68f)});
     auto& icon = picture.GetNode().Add<IconResize>();
     icon.image = picture;
@@ -116,7 +120,7 @@ void AddNextObject(GameScreen& screen) {
 }
 
 std::vector<engine::Ref<IconResize>> AddLevelStrip(GameScreen& screen) {
-    AddImage(screen.levelStrip, "ui/pill_light", {{0, 0}, {1040, 112}});
+    AddImage(screen.levelStrip, kLevelStripArt, {{0, 0}, {1040, 112}});
     std::vector<engine::Ref<IconResize>> icons;
     const float pitch = 92;
     for (int i = 0; i < ObjectThemeData::kLevels; ++i) {
@@ -184,6 +188,14 @@ void AddPreview(GameScreen& screen, const PlayField& field, engine::Node& cloud,
 }
 
 }  // namespace
+
+void PrefetchGameScreen() {
+    PrefetchPlayField();
+    // What else the first frame of a game shows that home doesn't, or not at the game's size.
+    engine::Engine::Use<engine::Graphics>().Prefetch(
+        {kCloudArt, kPauseArt, kNextBubbleArt, kLevelStripArt, kBoosterBadgeArt, kLessonCardArt});
+    PrefetchFirstObjects();
+}
 
 void BuildGameScene(engine::Node& scene) {
     // Opened straight from a tool or a test, the game needs the run's managers; after the boot scene

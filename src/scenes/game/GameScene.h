@@ -39,6 +39,8 @@ void AddGameCamera(engine::Node& scene);
 PlayField AddPlayField(engine::Node& scene);
 /// Starts reading the play field's large pictures, for a screen from which the game is likely next.
 void PrefetchPlayField();
+/// Starts reading what a game's first frame shows, for a screen from which a game is likely next.
+void PrefetchGameScreen();
 GameScreen AddGameScreen(engine::Node& scene);
 
 }  // namespace scenes

@@ -2,7 +2,9 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/JsonValue.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/WorldSkeleton.h"
 #include "game/box/anim/ObjectAnimController.h"
 #include "game/box/objects/Colorfull.h"
@@ -12,6 +14,11 @@
 
 namespace scenes {
 namespace {
+
+/// Of data/skeletons.json: a body and a face, whose pictures each object's skin chooses.
+constexpr const char* kSkeleton = "object";
+/// A game's first objects come from this many of the lowest levels.
+constexpr int kFirstLevels = 5;
 
 /// The collider is this wide at scale 1, and the skeleton's body a quarter wider, for fins and hats.
 constexpr float kColliderRadius = 0.5f;
@@ -104,7 +111,7 @@ Kind& Dress(engine::Node& root, const char* name) {
     body.angularDamping = kAngularDamping;
     body.linearDamping = kLinearDamping;
 
-    auto& skeleton = root.Add<engine::WorldSkeleton>("object");
+    auto& skeleton = root.Add<engine::WorldSkeleton>(kSkeleton);
     skeleton.sortingOrder = depth::kObjects;
     auto& look = root.Add<BallAnim>();
     look.anim = skeleton;
@@ -162,6 +169,19 @@ DropObject& BuildBomb(engine::Node& root) {
 
 DropObject& BuildRainbow(engine::Node& root) {
     return DressBooster<Colorfull>(root, "Rainbow", engine::Content<ObjectCatalog>().rainbow);
+}
+
+void PrefetchFirstObjects() {
+    engine::Graphics& graphics = engine::Engine::Use<engine::Graphics>();
+    const auto& skins = engine::SkeletonData::Named(kSkeleton).skins;
+    const ObjectThemeData& theme = ObjectCatalog::SelectedTheme();
+    for (int level = 1; level <= kFirstLevels; ++level) {
+        const auto skin = skins.find(theme.Level(level).skinID);
+        if (skin == skins.end()) continue;
+        for (const auto& attachment : skin->second) {
+            for (const engine::Sprite& frame : attachment.frames) graphics.Prefetch(frame);
+        }
+    }
 }
 
 }  // namespace scenes

@@ -17,5 +17,7 @@ struct MergeBursts {
 DropObject& BuildObject(engine::Node& root);
 DropObject& BuildBomb(engine::Node& root);
 DropObject& BuildRainbow(engine::Node& root);
+/// Starts reading the bodies and faces of the objects that a game begins with, in the theme in play.
+void PrefetchFirstObjects();
 
 }  // namespace scenes

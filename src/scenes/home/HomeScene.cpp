@@ -49,8 +49,8 @@ void BuildHomeScene(engine::Node& scene) {
                    OpensSettings(home.popups, privacy));
     AddRatingPanel(scene);
     AddDebugTools(scene);
-    // Most visits to home end in a game, whose first frame would otherwise wait for its jar.
-    PrefetchPlayField();
+    // Most visits to home end in a game, whose first frame would otherwise wait for its pictures.
+    PrefetchGameScreen();
     PrefetchMrecPlaceholder();  // for the settings, and the game's popups after them
 }
 

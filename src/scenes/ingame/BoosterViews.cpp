@@ -14,7 +14,7 @@ constexpr float kBoosterPitch = 260;
 
 HelperItemUI& AddBadge(engine::Node& button) {
     auto& badge = button.Add<HelperItemUI>();
-    engine::Image& counter = AddImage(button, "ui/badge", {{-8, -8}, {96, 64}, kTopRight});
+    engine::Image& counter = AddImage(button, kBoosterBadgeArt, {{-8, -8}, {96, 64}, kTopRight});
     counter.GetNode().name = "Count";
     badge.counter = counter.GetNode();
     badge.counText = AddLabel(counter.GetNode(), "x1", {{0, 2}, {84, 52}}, Outlined(kSmallestText + 2));

@@ -20,6 +20,10 @@ class RateManager;
 /// The game's own screens for the end of a game and what surrounds it, one file a screen.
 namespace scenes {
 
+/// The booster buttons' stock badge, and the card of the first game's lesson.
+inline constexpr const char* kBoosterBadgeArt = "ui/badge";
+inline constexpr const char* kLessonCardArt = "ui/card";
+
 /// The boosters, the revive, the results, the rewards, the objects circle, sharing, pause and the
 /// first game's lesson, placed on the game screen. Call it after the HUD and the level strip exist.
 void AddIngameScreens(engine::Node& scene, const GameScreen& screen, const PlayField& field);

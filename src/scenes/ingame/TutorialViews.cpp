@@ -20,7 +20,7 @@ Tutorial::Tutorial_Gameplay& AddGameplayTutorial(engine::Node& popups) {
     panel.SetLocalScale(1);  // it fades in, without the usual growth
     // It goes at the first press anywhere, and the press goes on to the game beneath.
     lesson.canvas->blocksRaycasts = false;
-    AddImage(panel, "ui/card", {{0, 280}, {900, 360}});
+    AddImage(panel, kLessonCardArt, {{0, 280}, {900, 360}});
     AddLabel(panel, "Drag to aim, let go to drop", {{0, 360}, {820, 90}}, Ink(kTitleText * 0.85f));
     AddLabel(panel, "Two alike merge into the next one. Keep the pile below the line!",
              {{0, 240}, {820, 150}}, Paragraph(kBodyText));

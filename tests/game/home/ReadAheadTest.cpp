@@ -1,7 +1,10 @@
 #include <set>
 
 #include "engine/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/WorldSkeleton.h"
 #include "engine/ui/Image.h"
 #include "game/box/objects/ObjectData.h"
 #include "game/home/HomeFixture.h"
@@ -38,6 +41,26 @@ protected:
             const engine::Vec2 size = image->sprite.Size();
             if (image->GetNode().IsActiveInHierarchy() && !image->grey && size.x * size.y > kQuickToRead)
                 names.insert(image->sprite.Name());
+        }
+        return names;
+    }
+
+    /// What the screen shows now: the pictures of its active images, sprites and skeletons.
+    static std::set<std::string> OnScreen() {
+        std::set<std::string> names;
+        const auto add = [&](const engine::Sprite& sprite) {
+            if (sprite && !sprite.Name().empty()) names.insert(sprite.Name());
+        };
+        for (const engine::Image* image : engine::SceneManager::FindAll<engine::Image>()) {
+            if (image->IsActiveAndEnabled()) add(image->sprite);
+        }
+        for (const auto* picture : engine::SceneManager::FindAll<engine::SpriteRenderer>()) {
+            if (picture->IsActiveAndEnabled()) add(picture->sprite);
+        }
+        for (const auto* figure : engine::SceneManager::FindAll<engine::WorldSkeleton>()) {
+            if (!figure->IsActiveAndEnabled()) continue;
+            for (int slot = 0; slot < int(figure->skeleton.Data().slots.size()); ++slot)
+                add(figure->skeleton.SpriteOf(slot));
         }
         return names;
     }
@@ -89,6 +112,24 @@ TEST_F(ReadAhead, APopupsFirstOpeningFindsItsLargePicturesRead) {
             EXPECT_TRUE(ahead.contains(picture) || (!opening.inGame && inPlay.contains(picture)))
                 << picture << " is read as it opens";
         }
+    }
+}
+
+// A game's first frame shows only pictures that home shows too or read while the player looked around:
+// the jar, the game's bar and buttons, and the bodies and faces of the objects that it begins with.
+// The characters of its strip of levels are asked for as the scene is built.
+TEST_F(ReadAhead, AGamesFirstFrameFindsItsPicturesRead) {
+    StartHome();
+    game->Wait(1.5);
+    const std::set<std::string> atHome = OnScreen(), ahead = AskedAhead();
+    game->Tap("HomeController.NewGame");
+    ASSERT_TRUE(game->WaitUntil([] { return engine::SceneManager::ActiveSceneName() == "Game"; }));
+    game->Frame();
+    const std::set<std::string> inGame = OnScreen(), inPlay = InPlay();
+    EXPECT_GT(inGame.size(), 10u);
+    for (const std::string& picture : inGame) {
+        EXPECT_TRUE(ahead.contains(picture) || atHome.contains(picture) || inPlay.contains(picture))
+            << picture << " is read as the game starts";
     }
 }
 
