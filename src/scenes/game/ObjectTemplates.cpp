@@ -19,6 +19,11 @@ namespace {
 constexpr const char* kSkeleton = "object";
 /// A game's first objects come from this many of the lowest levels.
 constexpr int kFirstLevels = 5;
+/// What the held object plays, as `BallAnim` names it: the pictures that a game first shows of it.
+constexpr const char* kHeldAnimation = "standby";
+/// Those objects show their pictures smaller than this many pixels a side on the screens that we
+/// lay out for; a face's whole copy would only fill memory meanwhile.
+constexpr int kLargestFirstCopy = 320;
 
 /// The collider is this wide at scale 1, and the skeleton's body a quarter wider, for fins and hats.
 constexpr float kColliderRadius = 0.5f;
@@ -173,13 +178,16 @@ DropObject& BuildRainbow(engine::Node& root) {
 
 void PrefetchFirstObjects() {
     engine::Graphics& graphics = engine::Engine::Use<engine::Graphics>();
-    const auto& skins = engine::SkeletonData::Named(kSkeleton).skins;
+    const engine::SkeletonData& skeleton = engine::SkeletonData::Named(kSkeleton);
+    const engine::SkeletonData::Animation& held = skeleton.animations.at(kHeldAnimation);
     const ObjectThemeData& theme = ObjectCatalog::SelectedTheme();
     for (int level = 1; level <= kFirstLevels; ++level) {
-        const auto skin = skins.find(theme.Level(level).skinID);
-        if (skin == skins.end()) continue;
-        for (const auto& attachment : skin->second) {
-            for (const engine::Sprite& frame : attachment.frames) graphics.Prefetch(frame);
+        const auto skin = skeleton.skins.find(theme.Level(level).skinID);
+        if (skin == skeleton.skins.end()) continue;
+        for (int slot = 0; slot < int(skin->second.size()); ++slot) {
+            const std::vector<engine::Sprite>& frames = skin->second[std::size_t(slot)].frames;
+            const auto shown = std::size_t(held.FrameAt(slot, 0));
+            if (shown < frames.size()) graphics.Prefetch(frames[shown], kLargestFirstCopy);
         }
     }
 }
