@@ -19,4 +19,20 @@ inline double SecondsPerCall(const std::function<void()>& step, int calls = 200,
     return best;
 }
 
+struct Pair {
+    double ours, reference;
+};
+
+/// The same for two steps timed in turns, round by round, so that a load that comes and goes on a
+/// shared machine weighs on both alike.
+inline Pair SecondsPerCallInTurns(const std::function<void()>& ours, const std::function<void()>& reference,
+                                  int calls = 200, int rounds = 7) {
+    Pair best{1e9, 1e9};
+    for (int round = 0; round < rounds; ++round) {
+        best.ours = std::min(best.ours, SecondsPerCall(ours, calls, 1));
+        best.reference = std::min(best.reference, SecondsPerCall(reference, calls, 1));
+    }
+    return best;
+}
+
 }  // namespace bench

@@ -50,18 +50,12 @@ constexpr int kFewChanges = 20, kManyChanges = 200;
 /// No frame of a change of screen should take longer than this many bare frames: one 60 Hz frame here.
 constexpr double kSceneGoal = 8;
 
-struct Logic {
-    double ours, bare;
-};
-
 /// The cost of a frame without drawing, and of a bare step of the same pile.
-Logic MeasureLogic(int objects) {
+bench::Pair MeasureLogic(int objects) {
     bench::GamePile pile(objects, kWidth, kHeight);
     bench::BarePile bare(pile.Inside(), pile.Circles());
     for (int i = 0; i < 60; ++i) bare.Step();
-    const double ours = bench::SecondsPerCall([&] { pile.Frame(false); });
-    const double reference = bench::SecondsPerCall([&] { bare.Step(); });
-    return {ours, reference};
+    return bench::SecondsPerCallInTurns([&] { pile.Frame(false); }, [&] { bare.Step(); });
 }
 
 void Print(const char* name, double ours, double reference) {
@@ -229,23 +223,36 @@ double BareFrame() {
     return bench::SecondsPerCall([&] { draw.Frame(); }, 100);
 }
 
+/// A drawn frame of the game with a full jar, and the bare drawn frame, timed in turns.
+bench::Pair MeasureFrame() {
+    bench::BareDraw draw(kWidth, kHeight);
+    bench::GamePile pile(100, kWidth, kHeight);
+    for (int i = 0; i < 30; ++i) {
+        draw.Frame();
+        pile.Frame(true);
+    }
+    return bench::SecondsPerCallInTurns([&] { pile.Frame(true); }, [&] { draw.Frame(); }, 100);
+}
+
 /// Those figures of `chosen` that are named, or all when none is.
 int Measure(const std::set<std::string>& chosen) {
     const auto wanted = [&](const char* name) { return chosen.empty() || chosen.count(name) > 0; };
     if (wanted("logic")) {
-        const Logic hundred = MeasureLogic(100);
-        Print("logic", hundred.ours, hundred.bare);
+        const bench::Pair hundred = MeasureLogic(100);
+        Print("logic", hundred.ours, hundred.reference);
     }
-    const double bareFrame = wanted("frame") || wanted("scene") ? BareFrame() : 0;
+    double bareFrame = 0;
     if (wanted("frame")) {
-        bench::GamePile pile(100, kWidth, kHeight);
-        for (int i = 0; i < 30; ++i) pile.Frame(true);
-        Print("frame", bench::SecondsPerCall([&] { pile.Frame(true); }, 100), bareFrame);
+        const bench::Pair frame = MeasureFrame();
+        Print("frame", frame.ours, frame.reference);
+        bareFrame = frame.reference;
+    } else if (wanted("scene")) {
+        bareFrame = BareFrame();
     }
     if (wanted("scaling")) {
-        const Logic fifty = MeasureLogic(50);
-        const Logic twoHundred = MeasureLogic(200);
-        Print("scaling", twoHundred.ours / fifty.ours, twoHundred.bare / fifty.bare);
+        const bench::Pair fifty = MeasureLogic(50);
+        const bench::Pair twoHundred = MeasureLogic(200);
+        Print("scaling", twoHundred.ours / fifty.ours, twoHundred.reference / fifty.reference);
     }
     if (wanted("scene")) MeasureScene(bareFrame);
     if (wanted("start") || wanted("memory") || wanted("growth")) {
