@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -17,6 +18,10 @@ public:
     Color backgroundColor{0, 0, 0, 1};
     std::uint32_t cullingMask = ~0u;  ///< Bit n shows the nodes of layer n.
     bool captureOnly = false;         ///< Never the main camera, and never drawn to the screen.
+    /// The drawables below this sorting order never move, nor change their looks, but seldom: they
+    /// are drawn from a copy while they stay the same, which saves a device without a GPU the
+    /// blending of layers over each other. Only with an opaque background colour.
+    std::optional<int> stillBelow;
 
     /// The first enabled camera that draws to the screen; absent if there is none.
     static Ref<Camera> Main();

@@ -79,13 +79,19 @@ void Graphics::DrawCameras() {
 }
 
 void Graphics::DrawView(const Camera& camera, float aspect) {
+    const bool still = camera.stillBelow && camera.backgroundColor.a >= 1;
+    if (still) _renderer->BeginBackdrop();
     if (camera.backgroundColor.a > 0) _renderer->Clear(camera.backgroundColor);
     _renderer->SetView(camera.View(aspect));
 
     std::vector<Drawable*> shown = _drawables;
     std::erase_if(shown, [&](const Drawable* drawable) { return !camera.Shows(drawable->GetNode()); });
     std::ranges::stable_sort(shown, {}, &Drawable::sortingOrder);
-    for (Drawable* drawable : shown) drawable->Draw(*_renderer, camera);
+    for (Drawable* drawable : shown) {
+        if (still && drawable->sortingOrder >= *camera.stillBelow) _renderer->EndBackdrop();
+        drawable->Draw(*_renderer, camera);
+    }
+    if (still) _renderer->EndBackdrop();
 }
 
 }  // namespace engine

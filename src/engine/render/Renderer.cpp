@@ -220,6 +220,14 @@ void Renderer::PopCutout() {
     _state->cutouts.pop_back();
 }
 
+void Renderer::BeginBackdrop() {
+    _state->device.BeginBackdrop();
+}
+
+void Renderer::EndBackdrop() {
+    _state->device.EndBackdrop();
+}
+
 void Renderer::SetView(const Rect& view) {
     const SDL_Rect& area = _state->device.Area();
     const Vec2 scale = Vec2(area.w, -area.h) / view.Size();

@@ -57,6 +57,11 @@ public:
                     const Paint& paint = {});
     void PopCutout();
 
+    /// What is drawn between these, beginning with a `Clear`, is the frame's backdrop: while it comes
+    /// out the same from frame to frame, it is shown from a copy.
+    void BeginBackdrop();
+    void EndBackdrop();
+
     /// Chooses the area that fills the frame.
     void SetView(const Rect& view);
     /// Replaces everything in the frame with a colour.

@@ -108,6 +108,8 @@ void AddGameCamera(engine::Node& scene) {
     auto& camera = scene.AddChild("Main Camera").Add<engine::Camera>();
     camera.orthographicSize = GameViewHalfHeight();
     camera.backgroundColor = engine::Color::Hex(0x9FD8F0);
+    // The scenery, the table and the back of the jar stand still behind the objects.
+    camera.stillBelow = depth::kCloud;
 }
 
 void PrefetchPlayField() {

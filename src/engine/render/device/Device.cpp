@@ -1,6 +1,7 @@
 #include "engine/render/device/Device.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -107,8 +108,13 @@ void Device::WaitUntilDrawn() {
 
 void Device::Clear(Color color) {
     const SDL_Color bytes = pixels::ToPremultipliedBytes(color);
-    if (Area().w == _targetSize.x && Area().h == _targetSize.y) return ClearTarget(bytes);
-    SDL_SetRenderDrawColor(_renderer, bytes.r, bytes.g, bytes.b, bytes.a);
+    if (_backdrop.keeping) return _backdrop.drawn.push_back({.clear = bytes, .clip = _clips.back()});
+    ClearArea(bytes);
+}
+
+void Device::ClearArea(SDL_Color color) {
+    if (Area().w == _targetSize.x && Area().h == _targetSize.y) return ClearTarget(color);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(_renderer, &Area());
 }
@@ -120,13 +126,88 @@ void Device::Draw(Texture texture, std::span<const SDL_Vertex> vertices, std::sp
     const bool opaque =
         texture.opaque && std::ranges::all_of(vertices, [](const SDL_Vertex& v) { return v.color.a == 255; });
     const SDL_BlendMode mode = _erasing ? kErase : opaque ? SDL_BLENDMODE_NONE : kCover;
-    if (texture.handle) {
-        SDL_SetTextureBlendMode(texture.handle, mode);
+    if (_backdrop.keeping) {
+        _backdrop.drawn.push_back({.picture = texture.serial,
+                                   .texture = texture.handle,
+                                   .mode = mode,
+                                   .clip = _clips.back(),
+                                   .vertices = {vertices.begin(), vertices.end()},
+                                   .indices = {indices.begin(), indices.end()}});
+        return;
+    }
+    Submit(texture.handle, mode, vertices, indices);
+}
+
+void Device::Submit(SDL_Texture* texture, SDL_BlendMode mode, std::span<const SDL_Vertex> vertices,
+                    std::span<const int> indices) {
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, mode);
     } else {
         SDL_SetRenderDrawBlendMode(_renderer, mode);
     }
-    SDL_RenderGeometry(_renderer, texture.handle, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+bool Device::Drawn::operator==(const Drawn& other) const {
+    const auto sameVertex = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    const auto sameRect = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    const auto sameClear = [](const std::optional<SDL_Color>& a, const std::optional<SDL_Color>& b) {
+        return a.has_value() == b.has_value() &&
+               (!a || (a->r == b->r && a->g == b->g && a->b == b->b && a->a == b->a));
+    };
+    return sameClear(clear, other.clear) && picture == other.picture && texture == other.texture &&
+           mode == other.mode && sameRect(clip, other.clip) && indices == other.indices &&
+           std::ranges::equal(vertices, other.vertices, sameVertex);
+}
+
+void Device::BeginBackdrop() {
+    _backdrop.keeping = _layerDepth == 0;
+    _backdrop.drawn.clear();
+}
+
+void Device::EndBackdrop() {
+    if (!_backdrop.keeping) return;
+    _backdrop.keeping = false;
+    // A frame that waits for pictures is drawn again once they are in: nothing of it is kept.
+    if (_textures.AwaitsPictures()) return;
+    if (CopyBackdrop()) {
+        SDL_SetTextureBlendMode(_backdrop.copy.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer, _backdrop.copy.get(), &Area(), &Area());
+        return;
+    }
+    for (const Drawn& drawn : _backdrop.drawn) Issue(drawn);
+    ApplyClip();
+}
+
+bool Device::CopyBackdrop() {
+    Backdrop& backdrop = _backdrop;
+    // Only a backdrop that begins by covering the frame comes out the same whatever lay beneath it.
+    const std::optional<SDL_Color>& first =
+        backdrop.drawn.empty() ? std::nullopt : backdrop.drawn.front().clear;
+    if (!first || first->a != 255) return false;
+    SDL_Point has{};
+    if (backdrop.copy) SDL_QueryTexture(backdrop.copy.get(), nullptr, nullptr, &has.x, &has.y);
+    if (backdrop.copy && has.x == _targetSize.x && has.y == _targetSize.y && backdrop.drawn == backdrop.shown)
+        return true;
+    if (!Prepare(backdrop.copy, _targetSize)) return false;
+    // Copied pixel for pixel.
+    SDL_SetTextureScaleMode(backdrop.copy.get(), SDL_ScaleModeNearest);
+    SDL_SetRenderTarget(_renderer, backdrop.copy.get());
+    for (const Drawn& drawn : backdrop.drawn) Issue(drawn);
+    Bind();
+    std::swap(backdrop.shown, backdrop.drawn);
+    return true;
+}
+
+void Device::Issue(const Drawn& drawn) {
+    SDL_RenderSetClipRect(_renderer, &drawn.clip);
+    if (drawn.clear) return ClearArea(*drawn.clear);
+    Submit(drawn.texture, drawn.mode, drawn.vertices, drawn.indices);
 }
 
 bool Device::Shows(const Rect& bounds) const {
@@ -148,6 +229,7 @@ void Device::PopClip() {
 }
 
 void Device::PushLayer() {
+    EndBackdrop();  // a layer is no part of it
     if (_layerDepth == _layers.size()) _layers.emplace_back();
     Prepare(_layers[_layerDepth++], _targetSize);
     Bind();
@@ -177,6 +259,7 @@ void Device::Begin(SDL_Texture* target, SDL_Point size, const SDL_Rect& area) {
     _targetSize = size;
     _clips = {area};
     _layerDepth = 0;
+    _backdrop.keeping = false;
     Bind();
 }
 

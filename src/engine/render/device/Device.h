@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -42,6 +43,12 @@ public:
     /// While set, triangles take away what they cover instead of adding to it.
     void SetErasing(bool erasing) { _erasing = erasing; }
 
+    /// Keeps what is drawn from here to `EndBackdrop`: a clear of the whole frame and the pictures
+    /// behind all that moves. While it comes out the same, it is drawn from a copy made the first
+    /// time, one opaque picture instead of layers blended over each other.
+    void BeginBackdrop();
+    void EndBackdrop();
+
 private:
     /// SDL's renderer and, off screen, the video driver and hidden window that it needs.
     struct Context {
@@ -55,6 +62,31 @@ private:
         SDL_Renderer* renderer = nullptr;
     };
 
+    /// A clear, or triangles, as the backdrop keeps them.
+    struct Drawn {
+        std::optional<SDL_Color> clear;
+        std::uint64_t picture = 0;  ///< The texture's `serial`: a handle may be reused for another picture.
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_Rect clip{};
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+
+        bool operator==(const Drawn& other) const;
+    };
+    struct Backdrop {
+        bool keeping = false;
+        std::vector<Drawn> drawn;  ///< This frame's.
+        std::vector<Drawn> shown;  ///< What the copy shows.
+        TextureHandle copy;
+    };
+
+    void Issue(const Drawn& drawn);
+    void Submit(SDL_Texture* texture, SDL_BlendMode mode, std::span<const SDL_Vertex> vertices,
+                std::span<const int> indices);
+    void ClearArea(SDL_Color color);
+    /// Whether the copy shows this frame's backdrop, made anew if it must be.
+    bool CopyBackdrop();
     bool Prepare(TextureHandle& target, SDL_Point size);
     void Begin(SDL_Texture* target, SDL_Point size, const SDL_Rect& area);
     void Bind();
@@ -72,6 +104,7 @@ private:
     std::vector<SDL_Rect> _clips{{}};
     std::size_t _layerDepth = 0;
     bool _erasing = false;
+    Backdrop _backdrop;
 };
 
 }  // namespace engine

@@ -18,6 +18,11 @@ constexpr int kSpareFrames = 120;
 /// Small copies made outside a frame's drawing, each frame: a few milliseconds at most.
 constexpr std::size_t kMadeSoonAFrame = 12;
 
+std::uint64_t NextSerial() {
+    static std::uint64_t serial = 0;
+    return ++serial;
+}
+
 /// The copy that a drawing at `scale` screen pixels a picture's pixel uses.
 std::size_t LevelFor(float scale) {
     std::size_t level = 0;
@@ -258,6 +263,7 @@ void TextureCache::Make(const Key& key, std::size_t index, Level& level, const P
         return;
     }
     level.own.reset(texture);
+    level.serial = NextSerial();
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_UpdateTexture(texture, nullptr, picture.Bytes().data(), picture.Width() * 4);
     if (std::max(picture.Width(), picture.Height()) <= Atlas::kLargestSide)
@@ -271,14 +277,17 @@ void TextureCache::Pack() {
         Level& level = found->second.levels[unpacked.level];
         // Let go meanwhile, or made anew.
         if (level.own.get() != unpacked.own) continue;
-        if ((level.slot = _atlas.Place(unpacked.picture))) level.own.reset();
+        if ((level.slot = _atlas.Place(unpacked.picture))) {
+            level.own.reset();
+            level.serial = NextSerial();
+        }
     }
 }
 
 Texture TextureCache::Entry::At(std::size_t level) const {
     const Level& copy = levels[level];
-    if (copy.slot) return {copy.slot.Handle(), opaque, copy.slot.Area()};
-    return {copy.own.get(), opaque, {0, 0, 1, 1}, copy.ink.get()};
+    if (copy.slot) return {copy.slot.Handle(), opaque, copy.slot.Area(), nullptr, copy.serial};
+    return {copy.own.get(), opaque, {0, 0, 1, 1}, copy.ink.get(), copy.serial};
 }
 
 void TextureCache::Sweep() {

@@ -22,6 +22,8 @@ struct Texture {
     SDL_FRect area{0, 0, 1, 1};
     /// The empty squares of a large picture, if it has any.
     const InkMap* ink = nullptr;
+    /// Stands for this very copy of a picture, never for another, as a handle may once it is let go.
+    std::uint64_t serial = 0;
 };
 
 /// The device's copies of pictures, made when first drawn. SDL makes no mipmaps, so a picture that
@@ -81,6 +83,7 @@ private:
         TextureHandle own;
         /// Tried: a picture halved to nothing, or one that can't be read, stays without a texture.
         bool made = false;
+        std::uint64_t serial = 0;
         /// Read, but not yet a texture.
         Picture spare;
         std::shared_ptr<const InkMap> ink;
