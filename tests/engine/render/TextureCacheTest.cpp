@@ -80,5 +80,22 @@ TEST(TextureCopies, APictureReadAheadForAKnownScaleIsMadeForItAtOnce) {
     EXPECT_FALSE(cache.Get(ground, 1, false).handle) << "the whole one was let go";
 }
 
+// A picture drawn before, small, has let go of its whole copy by the time the next screen needs it:
+// read ahead again, as the daily reward's panel is as home waits for the rating to close, the
+// screen's first frame finds it.
+TEST(TextureCopies, APictureReadAheadAgainHasTheCopiesThatItLetGo) {
+    Device device(nullptr);
+    TextureCache& cache = device.Textures();
+    const auto panel = std::make_shared<PixelSource>(std::string("ui/panel"));  // 256 a side
+    ASSERT_TRUE(cache.Get(panel, 0.25f, false).handle);
+    for (int frame = 0; frame < 200; ++frame) cache.Sweep();
+
+    cache.Prefetch(panel);
+    cache.FinishReadingAhead();
+    cache.DeferDecoding(true);
+    EXPECT_TRUE(cache.Get(panel, 1, false).handle);
+    EXPECT_FALSE(cache.AwaitsPictures()) << "read as the screen opens";
+}
+
 }  // namespace
 }  // namespace engine

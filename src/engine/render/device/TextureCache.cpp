@@ -88,8 +88,17 @@ void TextureCache::Prefetch(const std::shared_ptr<const PixelSource>& source, in
                             float drawnAt) {
     const Key key{source.get(), false};
     if (source->Name().empty() || _reading.contains(key) || _prefetching.contains(key)) return;
-    if (const auto found = _entries.find(key); found != _entries.end() && !found->second.levels.empty())
-        return;
+    // A picture drawn before may have let go of the copies that the next screen draws: that one, where
+    // it is known, else any that it may draw.
+    if (const auto found = _entries.find(key); found != _entries.end()) {
+        const Entry& entry = found->second;
+        if (drawnAt > 0 && LevelFor(drawnAt) < entry.levels.size()) {
+            const Level& drawn = entry.levels[LevelFor(drawnAt)];
+            if (drawn.made || !drawn.spare.Empty()) return;
+        } else if (entry.HasEveryCopy(source->Size(), largestSide)) {
+            return;
+        }
+    }
     _prefetching[key] = {source,
                          _workers.Submit([source, largestSide] { return DecodeAhead(*source, largestSide); }),
                          drawnAt > 0 ? LevelFor(drawnAt) : kLevels};
@@ -282,6 +291,16 @@ void TextureCache::Pack() {
             level.serial = NextSerial();
         }
     }
+}
+
+bool TextureCache::Entry::HasEveryCopy(Vec2 size, int largestSide) const {
+    if (levels.empty()) return false;
+    for (const Level& level : levels) {
+        const bool wanted = largestSide <= 0 || std::max(size.x, size.y) <= float(largestSide);
+        if (wanted && !level.made && level.spare.Empty()) return false;
+        size = glm::ceil(size / 2.f);
+    }
+    return true;
 }
 
 Texture TextureCache::Entry::At(std::size_t level) const {

@@ -96,6 +96,9 @@ private:
         int spareFrames = 0;
 
         Texture At(std::size_t level) const;
+        /// Each copy of a picture of that size made, or read and waiting to be, but those with more
+        /// than `largestSide` pixels a side if that is given.
+        bool HasEveryCopy(Vec2 size, int largestSide) const;
     };
     /// A small picture drawn from a texture of its own until it moves into the atlas.
     struct Unpacked {
