@@ -45,7 +45,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kWidth = 540, kHeight = 960;
-constexpr int kStarts = 3;
+constexpr int kStarts = 5;
 constexpr int kFewChanges = 20, kManyChanges = 200;
 /// No frame of a change of screen should take longer than this many bare frames: one 60 Hz frame here.
 constexpr double kSceneGoal = 8;
@@ -175,28 +175,28 @@ void MeasureScene(double bareFrame) {
                  tour.SlowestAfter().c_str());
 }
 
-/// The best start of each, and the bare program's peak resident size in kilobytes.
+/// The best start of each, taken in turns, and the bare program's peak resident size in kilobytes.
 long MeasureStart(bool print) {
     const fs::path programs = ProgramFolder();
-    bench::Child::Variables variables = bench::DisplayVariables();
+    const bench::Child::Variables variables = bench::DisplayVariables();
+    bench::Child::Variables reporting = variables;
+    reporting.emplace_back("TUMBLEJAR_REPORT_FIRST_FRAME", "1");
     const std::string picture = engine::Assets::Path("art/backgrounds/day.png");
     double bare = 1e9, ours = 1e9;
     long bareKilobytes = 0;
     for (int round = 0; round < kStarts; ++round) {
-        const bench::Launch launch = bench::LaunchUntilFirstFrame(
+        const bench::Launch bareLaunch = bench::LaunchUntilFirstFrame(
             {(programs / "bench_window").string(), picture, std::to_string(kWidth), std::to_string(kHeight)},
             variables);
-        if (!launch.shown) throw std::runtime_error("The bare window showed nothing");
-        bare = std::min(bare, launch.seconds);
-        bareKilobytes = launch.peakKilobytes;
-    }
-    variables.emplace_back("TUMBLEJAR_REPORT_FIRST_FRAME", "1");
-    for (int round = 0; round < kStarts; ++round) {
+        if (!bareLaunch.shown) throw std::runtime_error("The bare window showed nothing");
+        bare = std::min(bare, bareLaunch.seconds);
+        bareKilobytes = bareLaunch.peakKilobytes;
+
         Folder data("start");
         const bench::Launch launch =
             bench::LaunchUntilFirstFrame({(programs / "tumblejar").string(), "--data-dir", data.path.string(),
                                           "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)},
-                                         variables);
+                                         reporting);
         if (!launch.shown) throw std::runtime_error("The game showed nothing");
         ours = std::min(ours, launch.seconds);
     }
