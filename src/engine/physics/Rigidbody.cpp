@@ -1,5 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
+#include <algorithm>
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
 
@@ -75,7 +77,12 @@ void Rigidbody::WakeUp() {
 }
 
 void Rigidbody::ReadNodeIfMoved() {
-    if (GetNode().MovedSince(_readAt)) ReadNode();
+    // A collider may sit below the body's node, and follows its own node's scale.
+    const bool moved =
+        GetNode().MovedSince(_readAt) || std::ranges::any_of(_colliders, [this](const Collider* collider) {
+            return collider->GetNode().MovedSince(_readAt);
+        });
+    if (moved) ReadNode();
 }
 
 void Rigidbody::ReadNode() {

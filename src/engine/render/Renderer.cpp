@@ -80,23 +80,17 @@ struct Renderer::State {
         vertices.push_back(ToVertex(toPixels.Apply({x.from, y.to}), {x.uvFrom, y.uvTo}, color, area));
     }
 
-    /// The quad cut along the ink map's squares, each row of it drawn as runs of squares with ink.
+    /// The quad cut along the ink map's squares, without the empty ones. Each square is a quad of its
+    /// own, with the corners of its neighbours' on every side: a corner in the middle of a
+    /// neighbour's edge could leave a pixel between them undrawn, or drawn twice.
     void AddInkedQuads(const InkMap& ink, const Slice& x, const Slice& y, const SDL_FRect& area,
                        const Transform2D& toPixels, SDL_Color color) {
         CutAtSquares(x, ink.Width(), false, across);
         CutAtSquares(y, ink.Height(), true, up);
         for (const SquareCut& row : up) {
-            for (std::size_t first = 0; first < across.size();) {
-                if (ink.IsEmpty(across[first].square, row.square)) {
-                    ++first;
-                    continue;
-                }
-                std::size_t end = first + 1;
-                while (end < across.size() && !ink.IsEmpty(across[end].square, row.square)) ++end;
-                const Slice& left = across[first].slice;
-                const Slice& right = across[end - 1].slice;
-                AddQuad({left.from, right.to, left.uvFrom, right.uvTo}, row.slice, area, toPixels, color);
-                first = end;
+            for (const SquareCut& column : across) {
+                if (!ink.IsEmpty(column.square, row.square))
+                    AddQuad(column.slice, row.slice, area, toPixels, color);
             }
         }
     }

@@ -6,14 +6,15 @@
 #include "engine/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace {
 
 using engine::Node;
 using engine::Vec2;
 
-/// A ball of radius 0.5 (a circle's own) at the origin, two levels down from a node of the scene, and a spare
-/// node elsewhere to move it under.
+/// A ball two levels down from a node of the scene, its collider (of a circle's own radius, 0.5) on a
+/// node of its own below the body's, and a spare node elsewhere to move it under.
 class BodiesFollowNodes : public testing::Test {
 protected:
     BodiesFollowNodes() {
@@ -22,7 +23,9 @@ protected:
         grandparent = &engine::SceneManager::CreateNode("grandparent");
         parent = &grandparent->AddChild("parent");
         ball = &parent->AddChild("ball");
-        ball->Add<engine::CircleCollider>();
+        ball->Add<engine::Rigidbody>(engine::BodyType::Static);
+        shape = &ball->AddChild("shape");
+        shape->Add<engine::CircleCollider>();
         elsewhere = &engine::SceneManager::CreateNode("elsewhere");
         elsewhere->SetLocalPosition({-20, 0});
         engine.Frame();
@@ -31,40 +34,39 @@ protected:
     static bool Found(Vec2 at) { return !engine::Physics::OverlapCircle(at, 0.01f, ~0u).empty(); }
 
     engine::Engine engine;
-    Node *grandparent, *parent, *ball, *elsewhere;
+    Node *grandparent, *parent, *ball, *shape, *elsewhere;
 };
 
 struct Move {
     std::string name;
-    std::function<void(Node& grandparent, Node& parent, Node& ball, Node& elsewhere)> move;
-    Vec2 after;  ///< A point that the ball covers after the move and not before.
+    std::function<void()> move;
+    Vec2 after;               ///< A point that the ball covers after the move and not before.
+    bool leavesStart = true;  ///< Whether it no longer covers its place before the move.
 };
 
-// A body lying still is not read from its node again until the node or one above it moves; each way
-// of moving must still reach it, between two steps and after one.
+// A body lying still is not read from its node again until the node, one above it or a collider's own
+// node moves; each way of moving must still reach it, between two steps and after one.
 TEST_F(BodiesFollowNodes, QuestionsFindABodyWhereverItsNodeWasMoved) {
     const Vec2 start{2, 0};
     const Move moves[] = {
         {"its own node",
-         [](Node&, Node&, Node& ball, Node&) {
-             ball.SetPosition({5, 0});
+         [this] {
+             ball->SetPosition({5, 0});
          },
          {5, 0}},
         {"its parent",
-         [](Node&, Node& parent, Node&, Node&) {
-             parent.SetLocalPosition({0, 4});
+         [this] {
+             parent->SetLocalPosition({0, 4});
          },
          {2, 4}},
-        {"its grandparent's turn",
-         [](Node& grandparent, Node&, Node&, Node&) { grandparent.SetLocalRotation(90); },
-         {0, 2}},
+        {"its grandparent's turn", [this] { grandparent->SetLocalRotation(90); }, {0, 2}},
         // At (6, 0) with a radius of 1.5.
-        {"its grandparent's size",
-         [](Node& grandparent, Node&, Node&, Node&) { grandparent.SetLocalScale(3); },
-         {7.2f, 0}},
+        {"its grandparent's size", [this] { grandparent->SetLocalScale(3); }, {7.2f, 0}},
         {"a new parent, at its place under the old one",
-         [](Node&, Node&, Node& ball, Node& elsewhere) { ball.SetParent(&elsewhere, false); },
+         [this] { ball->SetParent(elsewhere, false); },
          {-18, 0}},
+        // Still at (2, 0), with a radius of 1.5.
+        {"the size of its collider's node", [this] { shape->SetLocalScale(3); }, {3.2f, 0}, false},
     };
     for (const Move& move : moves) {
         SCOPED_TRACE(move.name);
@@ -76,14 +78,15 @@ TEST_F(BodiesFollowNodes, QuestionsFindABodyWhereverItsNodeWasMoved) {
             parent->SetLocalPosition({0, 0});
             ball->SetParent(parent, false);
             ball->SetLocalPosition(start);
+            shape->SetLocalScale(1);
             engine.Frame();
             ASSERT_TRUE(Found(start));
             ASSERT_FALSE(Found(move.after));
 
-            move.move(*grandparent, *parent, *ball, *elsewhere);
+            move.move();
             if (stepFirst) engine.Frame();
             EXPECT_TRUE(Found(move.after));
-            EXPECT_FALSE(Found(start));
+            EXPECT_EQ(Found(start), !move.leavesStart);
         }
     }
 }

@@ -19,6 +19,8 @@ struct Scene {
     Color hillTint{1, 1, 1, 1};
     Sprite ball{Picture(32, 32, {0.9f, 0.2f, 0.2f, 1})};
     Vec2 ballAt{100, 100};
+    /// A window cut out of a cloud, in a clip, as a canvas draws it: a layer ends the backdrop early.
+    bool cutOutCloud = false;
 
     void Draw(Renderer& renderer, bool backdrop) const {
         if (backdrop) renderer.BeginBackdrop();
@@ -26,14 +28,21 @@ struct Scene {
         renderer.DrawSprite(sky, {{0, 150}, {300, 300}});
         renderer.DrawSprite(hill, {hillAt, hillAt + Vec2(200, 100)}, Transform2D::From({0, 0}, 5),
                             {.tint = hillTint});
+        if (cutOutCloud) {
+            renderer.PushClip({{100, 180}, {260, 280}});
+            renderer.PushCutout(hill, {{150, 200}, {200, 250}});
+            renderer.DrawSprite(ball, {{90, 170}, {270, 290}}, {}, {.tint = {1, 1, 1, 0.7f}});
+            renderer.PopCutout();
+            renderer.PopClip();
+        }
         if (backdrop) renderer.EndBackdrop();
         renderer.DrawSprite(ball, {ballAt, ballAt + Vec2(40)});
     }
 };
 
 // The backdrop is drawn from a copy while it comes out the same: every frame must look as drawn
-// afresh, also after the backdrop moved, changed its picture for another or its tint, and not only
-// what in front of it moves.
+// afresh, also after the backdrop moved, changed its picture for another or its tint, or ended early
+// for a layer inside a clip, and not only what in front of it moves.
 TEST(Backdrop, EveryFrameLooksAsDrawnAfresh) {
     Renderer renderer(nullptr);
     Scene scene;
@@ -62,13 +71,16 @@ TEST(Backdrop, EveryFrameLooksAsDrawnAfresh) {
          [](Scene& s) {
              s.sky = Sprite(Picture(64, 64, {0.9f, 0.5f, 0.2f, 1}));
          }},
+        {"a cut-out cloud in a clip", [](Scene& s) { s.cutOutCloud = true; }},
     };
     for (const auto& change : changes) {
         SCOPED_TRACE(change.name);
         change.change(scene);
-        const Picture kept = frame(true), afresh = frame(false);
+        // The first frame of a change is drawn as it is, and the next from the copy.
+        const Picture changed = frame(true), kept = frame(true), afresh = frame(false);
         ASSERT_FALSE(afresh.Empty());
-        EXPECT_TRUE(std::ranges::equal(kept.Bytes(), afresh.Bytes()));
+        EXPECT_TRUE(std::ranges::equal(changed.Bytes(), afresh.Bytes())) << "as it changed";
+        EXPECT_TRUE(std::ranges::equal(kept.Bytes(), afresh.Bytes())) << "from the copy";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -73,6 +74,8 @@ void Device::BeginScreen() {
 }
 
 void Device::EndScreen() {
+    // A screen without a backdrop, such as home, holds no copy of the last one.
+    if (!std::exchange(_backdrop.used, false)) _backdrop = {};
     if (_context.offscreen) {
         SDL_RenderFlush(_renderer);
     } else {
@@ -167,21 +170,26 @@ bool Device::Drawn::operator==(const Drawn& other) const {
 
 void Device::BeginBackdrop() {
     _backdrop.keeping = _layerDepth == 0;
+    _backdrop.used = true;
     _backdrop.drawn.clear();
 }
 
 void Device::EndBackdrop() {
-    if (!_backdrop.keeping) return;
-    _backdrop.keeping = false;
+    Backdrop& backdrop = _backdrop;
+    if (!backdrop.keeping) return;
+    backdrop.keeping = false;
     // A frame that waits for pictures is drawn again once they are in: nothing of it is kept.
     if (_textures.AwaitsPictures()) return;
     if (CopyBackdrop()) {
-        SDL_SetTextureBlendMode(_backdrop.copy.get(), SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(_renderer, _backdrop.copy.get(), &Area(), &Area());
-        return;
+        // The whole frame, as the recorded clear was, whatever clip a layer began in.
+        SDL_RenderSetClipRect(_renderer, &Area());
+        SDL_SetTextureBlendMode(backdrop.copy.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer, backdrop.copy.get(), &Area(), &Area());
+    } else {
+        for (const Drawn& drawn : backdrop.drawn) Issue(drawn);
     }
-    for (const Drawn& drawn : _backdrop.drawn) Issue(drawn);
     ApplyClip();
+    std::swap(backdrop.last, backdrop.drawn);
 }
 
 bool Device::CopyBackdrop() {
@@ -189,18 +197,22 @@ bool Device::CopyBackdrop() {
     // Only a backdrop that begins by covering the frame comes out the same whatever lay beneath it.
     const std::optional<SDL_Color>& first =
         backdrop.drawn.empty() ? std::nullopt : backdrop.drawn.front().clear;
-    if (!first || first->a != 255) return false;
+    // A backdrop that changed is drawn as it is, and copied once it has held still for a frame: a
+    // screen that opens, or moves its scenery, pays for no copy.
+    if (!first || first->a != 255 || backdrop.drawn != backdrop.last) {
+        backdrop.copied = false;
+        return false;
+    }
     SDL_Point has{};
     if (backdrop.copy) SDL_QueryTexture(backdrop.copy.get(), nullptr, nullptr, &has.x, &has.y);
-    if (backdrop.copy && has.x == _targetSize.x && has.y == _targetSize.y && backdrop.drawn == backdrop.shown)
-        return true;
+    if (backdrop.copied && has.x == _targetSize.x && has.y == _targetSize.y) return true;
     if (!Prepare(backdrop.copy, _targetSize)) return false;
     // Copied pixel for pixel.
     SDL_SetTextureScaleMode(backdrop.copy.get(), SDL_ScaleModeNearest);
     SDL_SetRenderTarget(_renderer, backdrop.copy.get());
     for (const Drawn& drawn : backdrop.drawn) Issue(drawn);
     Bind();
-    std::swap(backdrop.shown, backdrop.drawn);
+    backdrop.copied = true;
     return true;
 }
 

@@ -76,16 +76,18 @@ private:
     };
     struct Backdrop {
         bool keeping = false;
+        bool used = false;         ///< In the screen's frame being drawn.
         std::vector<Drawn> drawn;  ///< This frame's.
-        std::vector<Drawn> shown;  ///< What the copy shows.
+        std::vector<Drawn> last;   ///< The frame before's.
         TextureHandle copy;
+        bool copied = false;  ///< Whether the copy shows `last`.
     };
 
     void Issue(const Drawn& drawn);
     void Submit(SDL_Texture* texture, SDL_BlendMode mode, std::span<const SDL_Vertex> vertices,
                 std::span<const int> indices);
     void ClearArea(SDL_Color color);
-    /// Whether the copy shows this frame's backdrop, made anew if it must be.
+    /// Whether the copy shows this frame's backdrop, made if it came out as the frame before's.
     bool CopyBackdrop();
     bool Prepare(TextureHandle& target, SDL_Point size);
     void Begin(SDL_Texture* target, SDL_Point size, const SDL_Rect& area);

@@ -40,7 +40,11 @@ Texture TextureCache::Get(const std::shared_ptr<const PixelSource>& source, floa
     if (entry.source.expired()) entry = {.source = source};
     if (level < entry.levels.size()) {
         Level& copy = entry.levels[level];
-        if (copy.made) return entry.At(level);
+        if (copy.made) {
+            // Read ahead again but drawn from a copy made before: its spares wait no longer than others.
+            if (entry.spareFrames < 0) StartSpareCountdown(key, entry);
+            return entry.At(level);
+        }
         if (!copy.spare.Empty()) {
             if (entry.spareFrames < 0) {
                 MakeReadAhead(key, entry, level);
@@ -54,6 +58,12 @@ Texture TextureCache::Get(const std::shared_ptr<const PixelSource>& source, floa
     if (auto ahead = _prefetching.extract(key)) {
         Reading reading = std::move(ahead.mapped());
         reading.level = level;
+        // Still queued behind reads for later screens: read at once, before them.
+        if (reading.taken && !reading.taken->exchange(true)) {
+            reading.decoded = _workers.Submit(
+                [source, largestSide = reading.largestSide] { return DecodeAhead(*source, largestSide); },
+                WorkerPool::Wait::Now);
+        }
         if (_deferring) {
             _reading.emplace(key, std::move(reading));
             return {};
@@ -99,9 +109,12 @@ void TextureCache::Prefetch(const std::shared_ptr<const PixelSource>& source, in
             return;
         }
     }
-    _prefetching[key] = {source,
-                         _workers.Submit([source, largestSide] { return DecodeAhead(*source, largestSide); }),
-                         drawnAt > 0 ? LevelFor(drawnAt) : kLevels};
+    auto taken = std::make_shared<std::atomic<bool>>(false);
+    auto decoded = _workers.Submit([source, largestSide, taken] {
+        return taken->exchange(true) ? Decoded{} : DecodeAhead(*source, largestSide);
+    });
+    _prefetching[key] = {source, std::move(decoded), drawnAt > 0 ? LevelFor(drawnAt) : kLevels, taken,
+                         largestSide};
 }
 
 void TextureCache::Collect() {
@@ -231,6 +244,10 @@ void TextureCache::MakeReadAhead(const Key& key, Entry& entry, std::size_t drawn
         if (!spare.Empty() && std::max(spare.Width(), spare.Height()) <= Atlas::kLargestSide)
             _makeSoon.push_back({key, i});
     }
+    StartSpareCountdown(key, entry);
+}
+
+void TextureCache::StartSpareCountdown(const Key& key, Entry& entry) {
     entry.spareFrames = kSpareFrames;
     _spared.push_back(key);
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <future>
 #include <map>
 #include <memory>
@@ -111,6 +112,9 @@ private:
         std::shared_ptr<const PixelSource> source;
         std::future<Decoded> decoded;
         std::size_t level = 0;
+        /// Of a read ahead: whether a worker has taken it up, or a frame that needs it now took it over.
+        std::shared_ptr<std::atomic<bool>> taken;
+        int largestSide = 0;
     };
 
     static Decoded Decode(const PixelSource& source, bool grey, std::size_t levels);
@@ -125,6 +129,8 @@ private:
     void Make(const Key& key, std::size_t index, Level& level, const Picture& picture);
     /// Makes the drawn copy of a picture read ahead, at its first drawing, and its small ones soon.
     void MakeReadAhead(const Key& key, Entry& entry, std::size_t drawn);
+    /// Lets go of the picture's spares in a while, unless it grows into them.
+    void StartSpareCountdown(const Key& key, Entry& entry);
     /// Makes a few of the small copies waiting to be made, at the end of a frame.
     void MakeSoon();
     /// Keeps a picture read ahead, and makes the copy that it will be drawn at if that is known.

@@ -33,7 +33,7 @@ void DailyRewardManager::Awake() {
     Listen(OnDailyClaim, &DailyRewardManager::OnClaim);
     Listen(NQ::Rate::RateManager::OnHideRate, &DailyRewardManager::OnClaimable);
     Initialize();
-    // A reward to claim opens the popup by itself, now or as the rating panel goes.
+    // A reward to claim may open the popup by itself soon: at once, or as the rating panel goes.
     if (canClaim) ReadPicturesAhead();
     const platform::SaveStore& store = platform::Store();
     if (!store.Load<bool>("Tutorial_Home", true) && store.Load<bool>("FirstRating", false) && canClaim) {
