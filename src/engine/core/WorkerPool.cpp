@@ -13,6 +13,10 @@ WorkerPool::~WorkerPool() {
     _threads.clear();  // joins
 }
 
+unsigned WorkerPool::Threads() {
+    return std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1;
+}
+
 void WorkerPool::Push(std::function<void()> job, Wait wait) {
     {
         std::lock_guard lock(_mutex);
@@ -22,9 +26,7 @@ void WorkerPool::Push(std::function<void()> job, Wait wait) {
             _jobs.push_back(std::move(job));
         }
         if (_threads.empty()) {
-            // One core is left to the frame that waits for the work.
-            const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1;
-            for (unsigned i = 0; i < count; ++i)
+            for (unsigned i = 0; i < Threads(); ++i)
                 _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
         }
     }

@@ -21,6 +21,9 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
+    /// How many threads a pool runs: one core is left to the frame that waits for the work.
+    static unsigned Threads();
+
     /// Whether a frame waits for the job, which then goes before those that work ahead for later.
     enum class Wait { Later, Now };
 

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <future>
-#include <latch>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/WorkerPool.h"
@@ -10,29 +11,47 @@
 namespace engine {
 namespace {
 
-// A picture that a frame waits for must not queue behind those read ahead for later screens: its job
-// starts as soon as a worker is free, before any of the later ones queued earlier.
-TEST(WorkerPool, AJobThatAFrameWaitsForGoesBeforeTheQueuedLaterOnes) {
-    constexpr int kLater = 64;  // more than the pool has threads, so that most of them queue
-    WorkerPool pool;
-    std::latch release(1);
-    std::atomic<int> started{0};
-    std::vector<std::future<int>> later;
-    for (int i = 0; i < kLater; ++i) {
-        later.push_back(pool.Submit([&] {
-            const int order = started++;
-            release.wait();
-            return order;
-        }));
+/// Lets through as many of the jobs that wait at it as it has been given tickets.
+class Tickets {
+public:
+    void Take() {
+        std::unique_lock lock(_mutex);
+        _given.wait(lock, [this] { return _left > 0; });
+        --_left;
     }
-    std::future<int> now = pool.Submit([&] { return started++; }, WorkerPool::Wait::Now);
-    release.count_down();
+    void Give(int count) {
+        {
+            std::lock_guard lock(_mutex);
+            _left += count;
+        }
+        _given.notify_all();
+    }
 
-    const int nowOrder = now.get();
-    int laterStartedAfter = 0;
-    for (auto& job : later) laterStartedAfter += job.get() > nowOrder ? 1 : 0;
-    // Only those already running when it came started before it.
-    EXPECT_GE(laterStartedAfter, kLater - 16);
+private:
+    std::mutex _mutex;
+    std::condition_variable _given;
+    int _left = 0;
+};
+
+// A picture that a frame waits for must not queue behind those read ahead for later screens. With
+// every worker held but one let go, the jobs run one by one in the order that the pool gives them
+// out: the one that a frame waits for must come before all the later ones queued before it.
+TEST(WorkerPool, AJobThatAFrameWaitsForGoesBeforeTheQueuedLaterOnes) {
+    constexpr int kLater = 16;
+    WorkerPool pool;
+    Tickets tickets;
+    std::vector<std::future<void>> held;
+    for (unsigned i = 0; i < WorkerPool::Threads(); ++i) held.push_back(pool.Submit([&] { tickets.Take(); }));
+    std::atomic<int> laterStarted{0};
+    std::vector<std::future<void>> later;
+    for (int i = 0; i < kLater; ++i) later.push_back(pool.Submit([&] { ++laterStarted; }));
+    std::future<int> now = pool.Submit([&] { return laterStarted.load(); }, WorkerPool::Wait::Now);
+
+    tickets.Give(1);
+    EXPECT_EQ(now.get(), 0) << "later jobs went first";
+    tickets.Give(int(WorkerPool::Threads()));
+    for (auto& job : later) job.get();
+    for (auto& job : held) job.get();
 }
 
 }  // namespace
