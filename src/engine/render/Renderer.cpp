@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Screen.h"
 #include "engine/render/device/Device.h"
@@ -98,6 +102,10 @@ struct Renderer::State {
     Device device;
     Transform2D view;  ///< To the frame's pixels, y down.
     bool capturing = false;
+    /// Counts the drawings of whole frames, each of which may run twice.
+    std::uint64_t drawing = 0;
+    /// The texts that the frame shows for the first time, being rendered on the workers.
+    std::vector<std::shared_ptr<PendingRaster>> rendering;
     std::vector<Cutout> cutouts;
 
     // Scratch, kept for its capacity.
@@ -175,16 +183,25 @@ void Renderer::DrawText(const TextBlock& text, const Transform2D& transform, Col
     // A text out of sight, such as a row of a long list, is not even rendered.
     const Rect ink = text._state->Layout().InkBounds();
     if (ink.IsEmpty() || !state.device.Shows(toPixels.Bounds(ink))) return;
-    const TextRaster& raster = text._state->Raster(Larger(Stretch(toPixels)), state.capturing);
-    if (!raster.source) return;
+    TextureCache& textures = state.device.Textures();
+    TextBlock::State& block = *text._state;
+    const TextRaster* raster = block.Raster(Larger(Stretch(toPixels)), state.capturing, state.drawing,
+                                            textures.Deferring() ? &textures.Workers() : nullptr);
+    if (!raster) {
+        if (!block.pending) return;
+        state.rendering.push_back(block.pending);
+        state.device.SetAwaiting(true);
+        return;
+    }
+    if (!raster->source) return;
 
     // Upright text is sharpest when its pixels fall on the frame's.
     if (toPixels.x.y == 0 && toPixels.y.x == 0) {
-        const Vec2 corner = toPixels.Apply(raster.area.min);
+        const Vec2 corner = toPixels.Apply(raster->area.min);
         toPixels.origin += glm::round(corner) - corner;
     }
-    const Texture texture = state.device.Textures().Get(raster.source, 1, false);
-    if (texture.handle) state.DrawQuad(texture, raster.area, toPixels, tint);
+    const Texture texture = textures.Get(raster->source, 1, false);
+    if (texture.handle) state.DrawQuad(texture, raster->area, toPixels, tint);
 }
 
 void Renderer::PushClip(const Rect& rect, const Transform2D& transform) {
@@ -254,15 +271,22 @@ Picture Renderer::DrawPicture(int width, int height, const std::function<void()>
     return ready ? _state->device.EndPicture() : Picture{};
 }
 
-// The pictures that a frame shows for the first time are read side by side while it is drawn; the
-// frame is then drawn again with all of them, so that none is missing from what is seen.
+// The pictures and texts that a frame shows for the first time are read and rendered side by side
+// while it is drawn; the frame is then drawn again with all of them, so that none is missing from
+// what is seen.
 void Renderer::DrawWhole(const std::function<void()>& draw) {
-    TextureCache& textures = _state->device.Textures();
+    State& state = *_state;
+    TextureCache& textures = state.device.Textures();
     textures.Pack();
     textures.DeferDecoding(true);
+    ++state.drawing;
     draw();
     textures.DeferDecoding(false);
-    if (textures.FinishDecoding()) draw();
+    const bool rendered = !state.rendering.empty();
+    for (const auto& text : std::exchange(state.rendering, {})) text->made.wait();
+    state.device.SetAwaiting(false);
+    const bool read = textures.FinishDecoding();
+    if (rendered || read) draw();
 }
 
 void Renderer::Prefetch(const Sprite& sprite, int largestSide, float drawnAt) {

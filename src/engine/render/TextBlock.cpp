@@ -1,5 +1,6 @@
 #include "engine/render/TextBlock.h"
 
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -30,17 +31,42 @@ const TextLayout& TextBlock::State::Layout() {
     return *layout;
 }
 
-const TextRaster& TextBlock::State::Raster(float scale, bool exact) {
-    const bool still = SameScale(scale, std::exchange(lastScale, scale)) || exact;
-    // A text at rest is always drawn from a picture made for its very scale.
-    if (!raster || (still && (rasterInMotion || !SameScale(scale, raster->scale)))) {
-        raster.emplace(Layout(), style, scale);
-        rasterInMotion = false;
-    } else if (scale > raster->scale * kMostStretch || scale < raster->scale * kMostSqueeze) {
-        raster.emplace(Layout(), style, Rung(scale));
-        rasterInMotion = true;
+const TextRaster* TextBlock::State::Raster(float scale, bool exact, std::uint64_t drawing,
+                                           WorkerPool* workers) {
+    using namespace std::chrono_literals;
+    if (pending && pending->made.wait_for(0s) == std::future_status::ready) {
+        raster.emplace(pending->made.get());
+        rasterInMotion = pending->inMotion;
+        pending.reset();
     }
-    return *raster;
+    const bool still = SameScale(scale, std::exchange(lastScale, scale)) || exact;
+    const bool again = drawing != 0 && std::exchange(decidedIn, drawing) == drawing;
+    // Drawn again, an exact text may still find a picture made for motion: that one is made here.
+    if (!pending && (!again || exact)) {
+        float wanted = 0;
+        bool inMotion = false;
+        // A text at rest is always drawn from a picture made for its very scale.
+        if (!raster || (still && (rasterInMotion || !SameScale(scale, raster->scale)))) {
+            wanted = scale;
+        } else if (scale > raster->scale * kMostStretch || scale < raster->scale * kMostSqueeze) {
+            wanted = Rung(scale);
+            inMotion = true;
+        }
+        if (wanted > 0 && workers && !again) {
+            pending = std::make_shared<PendingRaster>(
+                workers->Submit(
+                    [layout = Layout(), style = style, wanted] { return TextRaster(layout, style, wanted); },
+                    WorkerPool::Wait::Now),
+                inMotion);
+        } else if (wanted > 0) {
+            raster.emplace(Layout(), style, wanted);
+            rasterInMotion = inMotion;
+        }
+    }
+    // A text that had a picture goes on with it until the new one is made; one without, or one that
+    // must be exact, waits for it.
+    if (!raster || (pending && exact)) return nullptr;
+    return &*raster;
 }
 
 TextBlock::TextBlock() : _state(std::make_unique<State>()) {}
@@ -57,6 +83,7 @@ void TextBlock::Set(std::string_view text, const TextStyle& style, const Rect& b
     state.box = box;
     state.layout.reset();
     state.raster.reset();
+    state.pending.reset();  // whoever waits for it holds it
 }
 
 std::string TextBlock::ShownText() const {

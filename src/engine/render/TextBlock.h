@@ -58,9 +58,11 @@ public:
     /// `width` is above 0.
     static Vec2 Measure(std::string_view text, const TextStyle& style, float width = 0);
 
+    /// What the renderer makes of it, in text/TextState.h.
+    struct State;
+
 private:
     friend class Renderer;
-    struct State;
 
     std::unique_ptr<State> _state;
 };

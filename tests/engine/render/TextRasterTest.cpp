@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Assets.h"
@@ -94,31 +96,63 @@ struct LetterCase {
 
 // Sizes and outlines change from one letter to the next and come back, as when screens of texts of
 // several sizes are drawn in turn.
+const std::vector<LetterCase> kLetterCases{
+    {FontWeight::ExtraBold, U'A', 48, 0},    {FontWeight::ExtraBold, U'g', 48, 4},
+    {FontWeight::ExtraBold, U'A', 48, 4},    {FontWeight::ExtraBold, U'W', 11.5f, 0},
+    {FontWeight::ExtraBold, U'j', 96, 9},    {FontWeight::ExtraBold, U'g', 48, 0},
+    {FontWeight::ExtraBold, U'7', 23.3f, 2}, {FontWeight::ExtraBold, U'\u2026', 30, 0},
+    {FontWeight::ExtraBold, U'é', 64, 3},    {FontWeight::ExtraBold, U' ', 40, 0},
+    {FontWeight::Bold, U'A', 48, 0},         {FontWeight::Bold, U'y', 27, 0},
+    {FontWeight::Bold, U'Q', 140, 0},        {FontWeight::Bold, U'y', 27, 2},
+};
+
+/// Pixels of the kept letter that differ from the fresh font's.
+int DifferingPixels(const Font::Glyph& kept, const Font::Glyph& fresh) {
+    int differing = 0;
+    for (int y = 0; y < fresh.height; ++y) {
+        for (int x = 0; x < fresh.width; ++x) {
+            const int want = fresh.coverage[std::size_t(y) * std::size_t(fresh.width) + std::size_t(x)];
+            differing += CoverAt(kept, x - fresh.origin.x, y - fresh.origin.y) != want;
+        }
+    }
+    return differing;
+}
+
 TEST(Letters, AreRenderedAsAFreshFontRendersThem) {
-    const std::vector<LetterCase> cases{
-        {FontWeight::ExtraBold, U'A', 48, 0},    {FontWeight::ExtraBold, U'g', 48, 4},
-        {FontWeight::ExtraBold, U'A', 48, 4},    {FontWeight::ExtraBold, U'W', 11.5f, 0},
-        {FontWeight::ExtraBold, U'j', 96, 9},    {FontWeight::ExtraBold, U'g', 48, 0},
-        {FontWeight::ExtraBold, U'7', 23.3f, 2}, {FontWeight::ExtraBold, U'\u2026', 30, 0},
-        {FontWeight::ExtraBold, U'é', 64, 3},    {FontWeight::ExtraBold, U' ', 40, 0},
-        {FontWeight::Bold, U'A', 48, 0},         {FontWeight::Bold, U'y', 27, 0},
-        {FontWeight::Bold, U'Q', 140, 0},        {FontWeight::Bold, U'y', 27, 2},
-    };
-    for (const LetterCase& c : cases) {
+    for (const LetterCase& c : kLetterCases) {
         SCOPED_TRACE(testing::Message() << "letter " << std::uint32_t(c.letter) << " at " << c.size
                                         << " with an outline of " << c.outline);
-        const Font::Glyph& kept = Font::Get(c.weight).Render(c.letter, c.size, c.outline);
+        const auto kept = Font::Get(c.weight).Render(c.letter, c.size, c.outline);
         const Font::Glyph fresh = FreshFont(c.weight).Render(c.letter, Dpi(c.size), c.outline);
-        int differing = 0, inked = 0;
-        for (int y = 0; y < fresh.height; ++y) {
-            for (int x = 0; x < fresh.width; ++x) {
-                const int want = fresh.coverage[std::size_t(y) * std::size_t(fresh.width) + std::size_t(x)];
-                differing += CoverAt(kept, x - fresh.origin.x, y - fresh.origin.y) != want;
-                inked += want > 0;
-            }
+        EXPECT_EQ(DifferingPixels(*kept, fresh), 0);
+        EXPECT_EQ(kept->coverage.empty(), c.letter == U' ');
+    }
+}
+
+// The texts of a frame are rendered on several threads at once, each letter at a size of its own.
+// Sizes a little apart from the table's keep the letters from being found already rendered.
+TEST(Letters, RenderedOnManyThreadsAtOnceComeOutAsOnOne) {
+    constexpr int kThreads = 6;
+    const auto sizeOf = [](const LetterCase& c, int thread) { return c.size + 0.37f * float(thread + 1); };
+    std::vector<std::vector<std::shared_ptr<const Font::Glyph>>> rendered(kThreads);
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                for (int round = 0; round < 3; ++round) {
+                    for (const LetterCase& c : kLetterCases)
+                        rendered[t].push_back(Font::Get(c.weight).Render(c.letter, sizeOf(c, t), c.outline));
+                }
+            });
         }
-        EXPECT_EQ(differing, 0);
-        EXPECT_EQ(inked > 0, c.letter != U' ');
+    }
+    for (int t = 0; t < kThreads; ++t) {
+        for (std::size_t i = 0; i < kLetterCases.size(); ++i) {
+            const LetterCase& c = kLetterCases[i];
+            const Font::Glyph fresh = FreshFont(c.weight).Render(c.letter, Dpi(sizeOf(c, t)), c.outline);
+            EXPECT_EQ(DifferingPixels(*rendered[t][i], fresh), 0)
+                << "thread " << t << ", letter " << std::uint32_t(c.letter);
+        }
     }
 }
 

@@ -7,6 +7,14 @@
 namespace engine {
 namespace {
 
+/// Frames that draw nothing new: each packs and makes what waits, then sweeps, as a frame begins.
+void Frames(TextureCache& cache, int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        cache.Pack();
+        cache.Sweep();
+    }
+}
+
 // A large picture first drawn small keeps its finer copies aside; one that grows, as a popup's
 // panel does while it opens, must find them.
 TEST(TextureCopies, ALargePictureFirstDrawnSmallHasItsFinerCopiesWhenItGrows) {
@@ -27,7 +35,7 @@ TEST(TextureCopies, ALargePictureFirstDrawnSmallHasItsFinerCopiesWhenItGrows) {
     // Long after, the spares are gone, but what was made stays and what wasn't is made anew.
     const auto other = std::make_shared<PixelSource>(Picture(600, 400, {1, 0, 0, 1}));
     cache.Get(other, 0.2f, false);
-    for (int frame = 0; frame < 200; ++frame) cache.Sweep();
+    Frames(cache, 200);
     EXPECT_EQ(cache.Get(large, 1, false).handle, whole.handle);
     EXPECT_TRUE(cache.Get(other, 1, false).handle);
 }
@@ -42,7 +50,7 @@ TEST(TextureCopies, APictureReadAheadHasItsSmallerCopiesFromItsFirstDrawing) {
     cache.FinishReadingAhead();
     cache.DeferDecoding(true);  // as a frame draws: what has no copy yet waits to be read
     ASSERT_TRUE(cache.Get(character, 1, false).handle);
-    for (int frame = 0; frame < 200; ++frame) cache.Sweep();
+    Frames(cache, 200);
     EXPECT_TRUE(cache.Get(character, 0.25f, false).handle);
     EXPECT_FALSE(cache.AwaitsPictures());
 }
@@ -73,7 +81,7 @@ TEST(TextureCopies, APictureReadAheadForAKnownScaleIsMadeForItAtOnce) {
     const auto ground = std::make_shared<PixelSource>(std::string("box/ground"));
     cache.Prefetch(ground, 0, 0.5f);
     cache.FinishReadingAhead();
-    for (int frame = 0; frame < 200; ++frame) cache.Sweep();
+    Frames(cache, 200);
     cache.DeferDecoding(true);
     EXPECT_TRUE(cache.Get(ground, 0.5f, false).handle) << "made before it was drawn";
     EXPECT_FALSE(cache.AwaitsPictures());
@@ -88,7 +96,7 @@ TEST(TextureCopies, APictureReadAheadAgainHasTheCopiesThatItLetGo) {
     TextureCache& cache = device.Textures();
     const auto panel = std::make_shared<PixelSource>(std::string("ui/panel"));  // 256 a side
     ASSERT_TRUE(cache.Get(panel, 0.25f, false).handle);
-    for (int frame = 0; frame < 200; ++frame) cache.Sweep();
+    Frames(cache, 200);
 
     cache.Prefetch(panel);
     cache.FinishReadingAhead();

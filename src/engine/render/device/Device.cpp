@@ -74,6 +74,8 @@ void Device::BeginScreen() {
 }
 
 void Device::EndScreen() {
+    Flush();
+    ++_screensShown;
     // A screen without a backdrop, such as home, holds no copy of the last one.
     if (!std::exchange(_backdrop.used, false)) _backdrop = {};
     if (_context.offscreen) {
@@ -91,6 +93,7 @@ bool Device::BeginPicture(int width, int height) {
 }
 
 Picture Device::EndPicture() {
+    Flush();
     Picture picture(_targetSize.x, _targetSize.y);
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Bytes().data(),
                              picture.Width() * 4) != 0) {
@@ -103,6 +106,7 @@ Picture Device::EndPicture() {
 }
 
 void Device::WaitUntilDrawn() {
+    Flush();
     // Reading a pixel back is the only fence that SDL offers.
     const SDL_Rect corner{0, 0, 1, 1};
     Uint32 pixel = 0;
@@ -117,6 +121,7 @@ void Device::Clear(Color color) {
 
 void Device::ClearArea(SDL_Color color) {
     if (Area().w == _targetSize.x && Area().h == _targetSize.y) return ClearTarget(color);
+    Flush();
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(_renderer, &Area());
@@ -124,7 +129,8 @@ void Device::ClearArea(SDL_Color color) {
 
 void Device::Draw(Texture texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
     // A frame that waits for pictures is drawn again once they are in: what it draws before is lost.
-    if (SDL_RectEmpty(&_clips.back()) || indices.empty() || _textures.AwaitsPictures()) return;
+    if (SDL_RectEmpty(&_clips.back()) || indices.empty()) return;
+    if (DrawnAgain()) return _batches.Discard();
     // Blending a full-screen picture is dear without a GPU, and needless where nothing shows through.
     const bool opaque =
         texture.opaque && std::ranges::all_of(vertices, [](const SDL_Vertex& v) { return v.color.a == 255; });
@@ -138,7 +144,16 @@ void Device::Draw(Texture texture, std::span<const SDL_Vertex> vertices, std::sp
                                    .indices = {indices.begin(), indices.end()}});
         return;
     }
-    Submit(texture.handle, mode, vertices, indices);
+    _batches.Add(texture.handle, mode, _clips.back(), vertices, indices);
+}
+
+void Device::Flush() {
+    if (_batches.Empty()) return;
+    _batches.Flush([this](const Batches::Batch& batch) {
+        SDL_RenderSetClipRect(_renderer, &batch.clip);
+        Submit(batch.texture, batch.mode, batch.vertices, batch.indices);
+    });
+    ApplyClip();
 }
 
 void Device::Submit(SDL_Texture* texture, SDL_BlendMode mode, std::span<const SDL_Vertex> vertices,
@@ -177,9 +192,10 @@ void Device::BeginBackdrop() {
 void Device::EndBackdrop() {
     Backdrop& backdrop = _backdrop;
     if (!backdrop.keeping) return;
+    Flush();  // what went before it
     backdrop.keeping = false;
     // A frame that waits for pictures is drawn again once they are in: nothing of it is kept.
-    if (_textures.AwaitsPictures()) return;
+    if (DrawnAgain()) return;
     if (CopyBackdrop()) {
         // The whole frame, as the recorded clear was, whatever clip a layer began in.
         SDL_RenderSetClipRect(_renderer, &Area());
@@ -190,6 +206,7 @@ void Device::EndBackdrop() {
     }
     ApplyClip();
     std::swap(backdrop.last, backdrop.drawn);
+    backdrop.lastIn = _screensShown;
 }
 
 bool Device::CopyBackdrop() {
@@ -198,8 +215,10 @@ bool Device::CopyBackdrop() {
     const std::optional<SDL_Color>& first =
         backdrop.drawn.empty() ? std::nullopt : backdrop.drawn.front().clear;
     // A backdrop that changed is drawn as it is, and copied once it has held still for a frame: a
-    // screen that opens, or moves its scenery, pays for no copy.
-    if (!first || first->a != 255 || backdrop.drawn != backdrop.last) {
+    // screen that opens, or moves its scenery, pays for no copy. A frame drawn again, once what it
+    // waited for is in, has not held still.
+    const bool redrawn = backdrop.lastIn == _screensShown && !backdrop.copied;
+    if (!first || first->a != 255 || redrawn || backdrop.drawn != backdrop.last) {
         backdrop.copied = false;
         return false;
     }
@@ -249,6 +268,7 @@ void Device::PushLayer() {
 }
 
 void Device::PopLayer() {
+    Flush();
     SDL_Texture* layer = _layers[--_layerDepth].get();
     Bind();
     SDL_SetTextureBlendMode(layer, kCover);
@@ -266,6 +286,7 @@ bool Device::Prepare(TextureHandle& target, SDL_Point size) {
 }
 
 void Device::Begin(SDL_Texture* target, SDL_Point size, const SDL_Rect& area) {
+    _batches.Discard();  // of a drawing that is begun again
     _textures.Sweep();
     _target = target;
     _targetSize = size;
@@ -276,6 +297,7 @@ void Device::Begin(SDL_Texture* target, SDL_Point size, const SDL_Rect& area) {
 }
 
 void Device::Bind() {
+    Flush();  // into the target that it was drawn for
     SDL_SetRenderTarget(_renderer, _layerDepth > 0 ? _layers[_layerDepth - 1].get() : _target);
     ApplyClip();
 }
@@ -285,6 +307,7 @@ void Device::ApplyClip() {
 }
 
 void Device::ClearTarget(SDL_Color color) {
+    Flush();
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     SDL_RenderClear(_renderer);
 }

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/render/device/Batches.h"
 #include "engine/render/device/TextureCache.h"
 
 namespace engine {
@@ -14,7 +16,8 @@ namespace engine {
 Rect FitScreenInto(Vec2 window);
 
 /// The graphics device: frames, clips, layers and triangles, in pixels from the top left and with
-/// premultiplied alpha throughout. SDL joins successive triangles of one texture into one batch.
+/// premultiplied alpha throughout. Triangles of one texture join into one batch, even over others
+/// that they don't overlap.
 class Device {
 public:
     /// Off screen without a window. Throws if there is no device to be had.
@@ -42,6 +45,9 @@ public:
     void PopLayer();
     /// While set, triangles take away what they cover instead of adding to it.
     void SetErasing(bool erasing) { _erasing = erasing; }
+    /// While set, the frame waits for more than pictures, such as texts, and will be drawn again:
+    /// nothing more of it is drawn.
+    void SetAwaiting(bool awaiting) { _awaiting = awaiting; }
 
     /// Keeps what is drawn from here to `EndBackdrop`: a clear of the whole frame and the pictures
     /// behind all that moves. While it comes out the same, it is drawn from a copy made the first
@@ -50,6 +56,9 @@ public:
     void EndBackdrop();
 
 private:
+    /// Whether the frame will be drawn again once what it waits for is in.
+    bool DrawnAgain() const { return _awaiting || _textures.AwaitsPictures(); }
+
     /// SDL's renderer and, off screen, the video driver and hidden window that it needs.
     struct Context {
         explicit Context(SDL_Window* window);
@@ -79,10 +88,13 @@ private:
         bool used = false;         ///< In the screen's frame being drawn.
         std::vector<Drawn> drawn;  ///< This frame's.
         std::vector<Drawn> last;   ///< The frame before's.
+        std::uint64_t lastIn = 0;  ///< The screen that `last` was drawn for.
         TextureHandle copy;
         bool copied = false;  ///< Whether the copy shows `last`.
     };
 
+    /// Sends the batches held to the device.
+    void Flush();
     void Issue(const Drawn& drawn);
     void Submit(SDL_Texture* texture, SDL_BlendMode mode, std::span<const SDL_Vertex> vertices,
                 std::span<const int> indices);
@@ -106,7 +118,10 @@ private:
     std::vector<SDL_Rect> _clips{{}};
     std::size_t _layerDepth = 0;
     bool _erasing = false;
+    bool _awaiting = false;
+    std::uint64_t _screensShown = 0;
     Backdrop _backdrop;
+    Batches _batches;
 };
 
 }  // namespace engine

@@ -221,13 +221,16 @@ void TextureCache::Upload(const Key& key, Decoded& decoded, std::size_t drawn) {
         Picture& picture = decoded.levels[i];
         level.ink = decoded.inks[i];
         const bool large = std::max(picture.Width(), picture.Height()) > Atlas::kLargestSide;
-        if (i < drawn && large) {
-            level.spare = std::move(picture);
-            if (std::exchange(entry.spareFrames, kSpareFrames) <= 0)
-                _spared.push_back(key);  // -1: held, not listed
+        if (i == drawn || (i > drawn && large)) {
+            Make(key, i, level, picture);
             continue;
         }
-        Make(key, i, level, picture);
+        // The other copies wait: the finer large ones in case the picture grows into them, the small
+        // ones to be made into the atlas before a later frame, as a screen that opens brings dozens.
+        level.spare = std::move(picture);
+        if (!large) _makeSoon.push_back({key, i});
+        if (std::exchange(entry.spareFrames, kSpareFrames) <= 0)
+            _spared.push_back(key);  // -1: held, not listed
     }
 }
 
@@ -258,7 +261,15 @@ void TextureCache::MakeSoon() {
         const auto found = _entries.find(key);
         if (found == _entries.end() || found->second.source.expired()) continue;
         Level& level = found->second.levels[index];
-        if (!level.made && !level.spare.Empty()) Make(key, index, level, std::exchange(level.spare, {}));
+        if (level.made || level.spare.Empty()) continue;
+        // Nothing of the frame is drawn yet, so the atlas takes it at no wait.
+        if ((level.slot = _atlas.Place(level.spare))) {
+            level.made = true;
+            level.spare = {};
+            level.serial = NextSerial();
+        } else {
+            Make(key, index, level, std::exchange(level.spare, {}));
+        }
     }
     _makeSoon.erase(_makeSoon.begin(), _makeSoon.begin() + std::ptrdiff_t(count));
 }
@@ -297,6 +308,7 @@ void TextureCache::Make(const Key& key, std::size_t index, Level& level, const P
 }
 
 void TextureCache::Pack() {
+    MakeSoon();
     for (Unpacked& unpacked : std::exchange(_unpacked, {})) {
         const auto found = _entries.find(unpacked.key);
         if (found == _entries.end() || found->second.source.expired()) continue;
@@ -328,7 +340,6 @@ Texture TextureCache::Entry::At(std::size_t level) const {
 
 void TextureCache::Sweep() {
     Collect();
-    MakeSoon();
     std::erase_if(_entries, [](const auto& item) { return item.second.source.expired(); });
     std::erase_if(_spared, [this](const Key& key) {
         const auto found = _entries.find(key);

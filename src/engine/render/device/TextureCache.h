@@ -55,6 +55,9 @@ public:
     /// at is known (`drawnAt`), that copy is made as soon as the picture is read.
     void Prefetch(const std::shared_ptr<const PixelSource>& source, int largestSide = 0, float drawnAt = 0);
     void DeferDecoding(bool defer) { _deferring = defer; }
+    bool Deferring() const { return _deferring; }
+    /// The threads that read pictures, which also render a frame's new texts.
+    WorkerPool& Workers() { return _workers; }
     /// Makes the copies of the pictures read meanwhile. Whether there were any.
     bool FinishDecoding();
     /// Whether pictures are being read, for a frame that will be drawn again.

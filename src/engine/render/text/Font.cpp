@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/core/Assets.h"
@@ -17,15 +18,30 @@ constexpr int kMeasuringSize = 1000;
 /// The rendered letters kept, in bytes of pixels: the letters of several screens.
 constexpr std::size_t kGlyphBudget = std::size_t{8} << 20;
 
+/// The library's fonts share one instance of it, which may open or close only one font at a time.
+std::mutex& OpeningMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 /// Over the file's bytes in memory: read from the file, every letter would cost the font's library
 /// a seek and a read for each of its many small lookups.
 TTF_Font* Open(const MappedFile& file, const std::string& path) {
     const auto bytes = file.Bytes();
-    TTF_Font* font =
-        TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, kMeasuringSize);
+    TTF_Font* font = nullptr;
+    {
+        std::lock_guard lock(OpeningMutex());
+        font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
+                              kMeasuringSize);
+    }
     if (!font) throw std::runtime_error("Cannot read the font " + path + ": " + TTF_GetError());
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
     return font;
+}
+
+void Close(TTF_Font* font) {
+    std::lock_guard lock(OpeningMutex());
+    TTF_CloseFont(font);
 }
 
 /// Takes the alpha of the part of a rendered letter that has ink: the surface is a whole line high
@@ -65,18 +81,19 @@ Font& Font::Get(FontWeight weight) {
     return extraBold;
 }
 
-Font::Font(const std::string& path) : _file(path) {
+Font::Font(const std::string& path) : _path(path), _file(path) {
     TTF_Init();
     _measuring = Open(_file, path);
-    _drawing = Open(_file, path);
+    _opened.push_back(Open(_file, path));
+    _idle.push_back({_opened.back()});
     // Opening copies the tables it reads; of the rest, only the outlines of the letters drawn are
     // needed later.
     _file.LetGo();
 }
 
 Font::~Font() {
-    TTF_CloseFont(_drawing);
-    TTF_CloseFont(_measuring);
+    for (TTF_Font* font : _opened) Close(font);
+    Close(_measuring);
     TTF_Quit();
 }
 
@@ -115,34 +132,63 @@ float Font::Width(std::u32string_view letters) {
     return static_cast<float>(width) / kMeasuringSize;
 }
 
-const Font::Glyph& Font::Render(char32_t letter, float size, int outline) {
+std::shared_ptr<const Font::Glyph> Font::Render(char32_t letter, float size, int outline) {
     // Sizes are whole points; one point at a made-up resolution gives the fractions.
     const int dpi = std::max(72, static_cast<int>(std::lround(size * 72)));
     const auto key = std::make_tuple(letter, dpi, outline);
-    if (const auto kept = _glyphs.find(key); kept != _glyphs.end()) return kept->second;
+    {
+        std::lock_guard lock(_mutex);
+        if (const auto kept = _glyphs.find(key); kept != _glyphs.end()) return kept->second;
+    }
+    Drawing drawing = TakeDrawing();
+    auto glyph = std::make_shared<const Glyph>(RenderWith(drawing, letter, dpi, outline));
+    std::lock_guard lock(_mutex);
+    _idle.push_back(drawing);
     if (_glyphBytes > kGlyphBudget) {
-        _glyphs.clear();
+        _glyphs.clear();  // a text that renders holds its letters itself
         _glyphBytes = 0;
     }
+    // Another thread may have rendered the same letter meanwhile: the first one stays.
+    const auto [kept, isNew] = _glyphs.try_emplace(key, std::move(glyph));
+    if (isNew) _glyphBytes += kept->second->coverage.size();
+    return kept->second;
+}
 
-    if (dpi != _drawingDpi) TTF_SetFontSizeDPI(_drawing, 1, dpi, dpi);
-    _drawingDpi = dpi;
-    if (outline != TTF_GetFontOutline(_drawing)) TTF_SetFontOutline(_drawing, outline);
+Font::Drawing Font::TakeDrawing() {
+    {
+        std::lock_guard lock(_mutex);
+        if (!_idle.empty()) {
+            const Drawing drawing = _idle.back();
+            _idle.pop_back();
+            return drawing;
+        }
+    }
+    // Opened without the lock, which would hold up every thread that finds its letter kept.
+    TTF_Font* font = Open(_file, _path);
+    std::lock_guard lock(_mutex);
+    _opened.push_back(font);
+    return {font};
+}
+
+Font::Glyph Font::RenderWith(Drawing& drawing, char32_t letter, int dpi, int outline) {
+    TTF_Font* font = drawing.font;
+    if (dpi != drawing.dpi) TTF_SetFontSizeDPI(font, 1, dpi, dpi);
+    drawing.dpi = dpi;
+    if (outline != TTF_GetFontOutline(font)) TTF_SetFontOutline(font, outline);
 
     // The surface is a line high and grows for strokes that reach left of the pen or above the line.
     int left = 0, top = 0;
-    TTF_GlyphMetrics32(_drawing, letter, &left, nullptr, nullptr, &top, nullptr);
-    const int ascent = TTF_FontAscent(_drawing) - 2 * outline;
+    TTF_GlyphMetrics32(font, letter, &left, nullptr, nullptr, &top, nullptr);
+    const int ascent = TTF_FontAscent(font) - 2 * outline;
     Glyph glyph{.origin = {outline - std::min(left, 0), outline + std::max(ascent, top - 2 * outline)}};
     // A white letter: its alpha is all there is to keep.
-    if (pixels::Surface argb{TTF_RenderGlyph32_Blended(_drawing, letter, {255, 255, 255, 255})}) {
+    if (pixels::Surface argb{TTF_RenderGlyph32_Blended(font, letter, {255, 255, 255, 255})}) {
         // The library renders in this format already; another would be converted first.
         if (argb->format->format != SDL_PIXELFORMAT_ARGB8888)
             argb.reset(SDL_ConvertSurfaceFormat(argb.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         if (argb) KeepInk(*argb, glyph);
     }
-    _glyphBytes += glyph.coverage.size();
-    return _glyphs.emplace(key, std::move(glyph)).first->second;
+    return glyph;
 }
 
 }  // namespace engine

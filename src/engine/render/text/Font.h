@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -16,7 +18,8 @@
 namespace engine {
 
 /// One weight of the game's typeface. Measures are in ems and unhinted, so a text breaks into the
-/// same lines at whatever size it is drawn.
+/// same lines at whatever size it is drawn. Measuring is for the main thread; letters may be rendered
+/// on any, as the texts of a frame are rendered side by side.
 class Font {
 public:
     /// How much of each pixel a letter covers, from 0 to 255, over the rectangle that holds its ink,
@@ -37,26 +40,39 @@ public:
     float Advance(char32_t letter);
     /// What to add between these two letters.
     float Kerning(char32_t first, char32_t second);
-    /// The letter at that many pixels to the em; with an outline, the stroke around its edge. Kept
-    /// until the next call: screens draw the same letters at the same sizes again and again.
-    const Glyph& Render(char32_t letter, float size, int outline);
+    /// The letter at that many pixels to the em; with an outline, the stroke around its edge. Kept a
+    /// while: screens draw the same letters at the same sizes again and again.
+    std::shared_ptr<const Glyph> Render(char32_t letter, float size, int outline);
 
 private:
+    /// A font of the library renders on one thread at a time, so each thread that renders takes
+    /// one of its own.
+    struct Drawing {
+        TTF_Font* font = nullptr;
+        int dpi = 0;
+    };
+
     float Width(std::u32string_view letters);
     float LetterWidth(char32_t letter);
+    Glyph RenderWith(Drawing& drawing, char32_t letter, int dpi, int outline);
+    Drawing TakeDrawing();
 
+    std::string _path;
     /// The fonts read from it for as long as they live.
     MappedFile _file;
     TTF_Font* _measuring = nullptr;
-    TTF_Font* _drawing = nullptr;
-    int _drawingDpi = 0;
     std::map<char32_t, float> _advances;
     std::map<std::pair<char32_t, char32_t>, float> _kernings;
     /// The terms of the kerning measure that recur from pair to pair.
     std::map<char32_t, float> _letterWidths;
     std::optional<float> _emptyWidth;
+
+    /// Guards what follows, which the threads that render share.
+    std::mutex _mutex;
+    std::vector<Drawing> _idle;
+    std::vector<TTF_Font*> _opened;
     /// By letter, dots per inch and outline.
-    std::map<std::tuple<char32_t, int, int>, Glyph> _glyphs;
+    std::map<std::tuple<char32_t, int, int>, std::shared_ptr<const Glyph>> _glyphs;
     std::size_t _glyphBytes = 0;
 };
 

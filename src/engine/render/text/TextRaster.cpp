@@ -33,7 +33,7 @@ struct Stamper {
     void StampAll(Color color, int outline) const {
         for (const auto& line : layout.lines) {
             for (const auto& placed : line) {
-                Stamp(placed, font.Render(placed.letter.code, layout.size * scale, outline),
+                Stamp(placed, *font.Render(placed.letter.code, layout.size * scale, outline),
                       outline > 0 ? color : placed.letter.color.value_or(color), outline);
             }
         }
