@@ -7,7 +7,8 @@ namespace engine {
 WorkerPool::~WorkerPool() {
     {
         std::lock_guard lock(_mutex);
-        _jobs.clear();
+        _now.clear();
+        _later.clear();
     }
     for (std::jthread& thread : _threads) thread.request_stop();
     _threads.clear();  // joins
@@ -20,27 +21,41 @@ unsigned WorkerPool::Threads() {
 void WorkerPool::Push(std::function<void()> job, Wait wait) {
     {
         std::lock_guard lock(_mutex);
-        if (wait == Wait::Now) {
-            _jobs.push_front(std::move(job));
-        } else {
-            _jobs.push_back(std::move(job));
-        }
+        (wait == Wait::Now ? _now : _later).push_back(std::move(job));
         if (_threads.empty()) {
-            for (unsigned i = 0; i < Threads(); ++i)
-                _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+            for (unsigned i = 0; i < Threads() + kUrgentThreads; ++i) {
+                _threads.emplace_back([this, urgentOnly = i >= Threads()](const std::stop_token& stop) {
+                    Work(stop, urgentOnly);
+                });
+            }
         }
     }
-    _queued.notify_one();
+    // Each thread may take only some jobs, so all are told.
+    _queued.notify_all();
 }
 
-void WorkerPool::Work(const std::stop_token& stop) {
+bool WorkerPool::HelpNow() {
+    std::function<void()> job;
+    {
+        std::lock_guard lock(_mutex);
+        if (_now.empty()) return false;
+        job = std::move(_now.front());
+        _now.pop_front();
+    }
+    job();
+    return true;
+}
+
+void WorkerPool::Work(const std::stop_token& stop, bool urgentOnly) {
     while (true) {
         std::function<void()> job;
         {
             std::unique_lock lock(_mutex);
-            if (!_queued.wait(lock, stop, [this] { return !_jobs.empty(); })) return;
-            job = std::move(_jobs.front());
-            _jobs.pop_front();
+            const auto any = [&] { return !_now.empty() || (!urgentOnly && !_later.empty()); };
+            if (!_queued.wait(lock, stop, any)) return;
+            auto& queue = _now.empty() ? _later : _now;
+            job = std::move(queue.front());
+            queue.pop_front();
         }
         job();
     }

@@ -21,8 +21,11 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    /// How many threads a pool runs: one core is left to the frame that waits for the work.
+    /// How many threads a pool runs for any job: one core is left to the frame that waits for the work.
     static unsigned Threads();
+    /// The threads beside those that take only jobs that a frame waits for: reading ahead for later
+    /// screens can keep every other thread busy for many milliseconds.
+    static constexpr unsigned kUrgentThreads = 2;
 
     /// Whether a frame waits for the job, which then goes before those that work ahead for later.
     enum class Wait { Later, Now };
@@ -35,13 +38,17 @@ public:
         return result;
     }
 
+    /// Runs on the calling thread the first queued job that a frame waits for, if there is one, as a
+    /// thread that would only wait for such jobs may as well do one. Whether it ran one.
+    bool HelpNow();
+
 private:
     void Push(std::function<void()> job, Wait wait);
-    void Work(const std::stop_token& stop);
+    void Work(const std::stop_token& stop, bool urgentOnly);
 
     std::mutex _mutex;
     std::condition_variable_any _queued;
-    std::deque<std::function<void()>> _jobs;
+    std::deque<std::function<void()>> _now, _later;
     std::vector<std::jthread> _threads;
 };
 

@@ -283,6 +283,7 @@ void Renderer::DrawWhole(const std::function<void()>& draw) {
     draw();
     textures.DeferDecoding(false);
     const bool rendered = !state.rendering.empty();
+    while (textures.Workers().HelpNow()) continue;  // rather than wait
     for (const auto& text : std::exchange(state.rendering, {})) text->made.wait();
     state.device.SetAwaiting(false);
     const bool read = textures.FinishDecoding();

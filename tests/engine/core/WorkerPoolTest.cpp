@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/core/WorkerPool.h"
@@ -34,8 +35,8 @@ private:
 };
 
 // A picture that a frame waits for must not queue behind those read ahead for later screens. With
-// every worker held but one let go, the jobs run one by one in the order that the pool gives them
-// out: the one that a frame waits for must come before all the later ones queued before it.
+// every thread that takes any job held but one let go, the later jobs run one by one: the one that a
+// frame waits for must come before all of them, though they were queued before it.
 TEST(WorkerPool, AJobThatAFrameWaitsForGoesBeforeTheQueuedLaterOnes) {
     constexpr int kLater = 16;
     WorkerPool pool;
@@ -51,6 +52,35 @@ TEST(WorkerPool, AJobThatAFrameWaitsForGoesBeforeTheQueuedLaterOnes) {
     EXPECT_EQ(now.get(), 0) << "later jobs went first";
     tickets.Give(int(WorkerPool::Threads()));
     for (auto& job : later) job.get();
+    for (auto& job : held) job.get();
+}
+
+// A frame that waits for its jobs does one itself rather than wait, even with every thread busy.
+TEST(WorkerPool, AThreadThatWaitsDoesAJobThatAFrameWaitsFor) {
+    WorkerPool pool;
+    const unsigned all = WorkerPool::Threads() + WorkerPool::kUrgentThreads;
+    Tickets tickets;
+    std::atomic<unsigned> started{0};
+    std::vector<std::future<void>> held;
+    for (unsigned i = 0; i < all; ++i) {
+        held.push_back(pool.Submit(
+            [&] {
+                ++started;
+                tickets.Take();
+            },
+            WorkerPool::Wait::Now));
+    }
+    while (started < all) std::this_thread::yield();
+    EXPECT_FALSE(pool.HelpNow()) << "nothing is queued";
+    const std::thread::id caller = std::this_thread::get_id();
+    std::future<bool> now =
+        pool.Submit([&] { return std::this_thread::get_id() == caller; }, WorkerPool::Wait::Now);
+    std::future<void> later = pool.Submit([] {});
+    EXPECT_TRUE(pool.HelpNow());
+    EXPECT_TRUE(now.get()) << "done on the calling thread";
+    EXPECT_FALSE(pool.HelpNow()) << "a job for later is left to the pool";
+    tickets.Give(int(all));
+    later.get();
     for (auto& job : held) job.get();
 }
 

@@ -15,16 +15,19 @@
 namespace engine {
 namespace {
 
-/// Holds every worker of a pool until it is let go, so that a job given meanwhile is still waiting.
+/// Holds every thread of a pool until it is let go, so that a job given meanwhile is still waiting.
 class HeldWorkers {
 public:
-    explicit HeldWorkers(WorkerPool& pool) : _started(WorkerPool::Threads()) {
+    explicit HeldWorkers(WorkerPool& pool) : _started(std::ptrdiff_t(All())) {
         const std::shared_future<void> release = _release.get_future().share();
-        for (unsigned i = 0; i < WorkerPool::Threads(); ++i) {
-            _held.push_back(pool.Submit([this, release] {
-                _started.count_down();
-                release.wait();
-            }));
+        // Jobs that a frame waits for, which every thread takes.
+        for (unsigned i = 0; i < All(); ++i) {
+            _held.push_back(pool.Submit(
+                [this, release] {
+                    _started.count_down();
+                    release.wait();
+                },
+                WorkerPool::Wait::Now));
         }
         _started.wait();
     }
@@ -40,6 +43,8 @@ public:
     }
 
 private:
+    static unsigned All() { return WorkerPool::Threads() + WorkerPool::kUrgentThreads; }
+
     std::latch _started;
     std::promise<void> _release;
     std::vector<std::future<void>> _held;

@@ -151,6 +151,7 @@ void TextureCache::Hold(const Key& key, const std::shared_ptr<const PixelSource>
 
 bool TextureCache::FinishDecoding() {
     if (_reading.empty()) return false;
+    while (_workers.HelpNow()) continue;  // rather than wait
     for (auto& [key, reading] : _reading) {
         Decoded decoded = reading.decoded.get();
         if (!decoded.read) reading.source->Load();  // which says why
