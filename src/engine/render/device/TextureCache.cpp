@@ -17,6 +17,9 @@ constexpr float kShrinkBelow = 0.52f;
 constexpr int kSpareFrames = 120;
 /// Small copies made outside a frame's drawing, each frame: a few milliseconds at most.
 constexpr std::size_t kMadeSoonAFrame = 12;
+/// The bytes of textures of their own let go of each frame, once nobody holds their pictures: more
+/// than a screen's large pictures, as a screen that comes and goes every few frames must not pile up.
+constexpr std::size_t kLetGoAFrame = std::size_t{24} << 20;
 
 std::uint64_t NextSerial() {
     static std::uint64_t serial = 0;
@@ -333,6 +336,12 @@ bool TextureCache::Entry::HasEveryCopy(Vec2 size, int largestSide) const {
     return true;
 }
 
+std::size_t TextureCache::Level::OwnBytes() const {
+    int width = 0, height = 0;
+    if (own) SDL_QueryTexture(own.get(), nullptr, nullptr, &width, &height);
+    return std::size_t(width) * std::size_t(height) * 4;
+}
+
 Texture TextureCache::Entry::At(std::size_t level) const {
     const Level& copy = levels[level];
     if (copy.slot) return {copy.slot.Handle(), opaque, copy.slot.Area(), nullptr, copy.serial};
@@ -341,7 +350,15 @@ Texture TextureCache::Entry::At(std::size_t level) const {
 
 void TextureCache::Sweep() {
     Collect();
-    std::erase_if(_entries, [](const auto& item) { return item.second.source.expired(); });
+    // Letting go of a texture of its own costs the device a while for a large one, and a screen that
+    // closes lets go of dozens at once: they go over a few frames.
+    std::size_t letGo = 0;
+    std::erase_if(_entries, [&letGo](const auto& item) {
+        const Entry& entry = item.second;
+        if (!entry.source.expired() || letGo >= kLetGoAFrame) return false;
+        for (const Level& level : entry.levels) letGo += level.OwnBytes();
+        return true;
+    });
     std::erase_if(_spared, [this](const Key& key) {
         const auto found = _entries.find(key);
         if (found == _entries.end()) return true;

@@ -91,6 +91,8 @@ private:
         /// Read, but not yet a texture.
         Picture spare;
         std::shared_ptr<const InkMap> ink;
+
+        std::size_t OwnBytes() const;
     };
     struct Entry {
         std::weak_ptr<const PixelSource> source;
