@@ -22,6 +22,9 @@ Engine* current = nullptr;
 /// pictures in the heap, whose freed room stays resident: a screen's pictures would keep tens of
 /// megabytes after they are gone. A fixed threshold gives each large block back when it is freed.
 constexpr int kMappedFrom = 128 << 10;
+/// Each thread that allocates gets a heap of its own, whose freed room stays resident: with a dozen
+/// threads that read pictures and render texts, that came to megabytes.
+constexpr int kHeaps = 2;
 
 }  // namespace
 
@@ -29,6 +32,7 @@ Engine::Engine() {
     if (current) throw std::logic_error("There is an engine already");
     current = this;
     mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+    mallopt(M_ARENA_MAX, kHeaps);
 }
 
 Engine::~Engine() {

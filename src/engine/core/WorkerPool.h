@@ -21,10 +21,10 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    /// How many threads a pool runs for any job: one core is left to the frame that waits for the work.
+    /// How many threads of a pool take any job: one core is left to the frame that waits for the work.
     static unsigned Threads();
-    /// The threads beside those that take only jobs that a frame waits for: reading ahead for later
-    /// screens can keep every other thread busy for many milliseconds.
+    /// How many more take only jobs that a frame waits for, as reading ahead for later screens can
+    /// keep the others busy for many milliseconds.
     static constexpr unsigned kUrgentThreads = 2;
 
     /// Whether a frame waits for the job, which then goes before those that work ahead for later.

@@ -185,6 +185,7 @@ void Renderer::DrawText(const TextBlock& text, const Transform2D& transform, Col
     if (ink.IsEmpty() || !state.device.Shows(toPixels.Bounds(ink))) return;
     TextureCache& textures = state.device.Textures();
     TextBlock::State& block = *text._state;
+    // Only the first time round: a frame drawn again must find everything it shows.
     const TextRaster* raster = block.Raster(Larger(Stretch(toPixels)), state.capturing, state.drawing,
                                             textures.Deferring() ? &textures.Workers() : nullptr);
     if (!raster) {
@@ -283,7 +284,7 @@ void Renderer::DrawWhole(const std::function<void()>& draw) {
     draw();
     textures.DeferDecoding(false);
     const bool rendered = !state.rendering.empty();
-    while (textures.Workers().HelpNow()) continue;  // rather than wait
+    while (rendered && textures.Workers().HelpNow()) continue;  // rather than wait
     for (const auto& text : std::exchange(state.rendering, {})) text->made.wait();
     state.device.SetAwaiting(false);
     const bool read = textures.FinishDecoding();

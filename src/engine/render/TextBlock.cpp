@@ -26,6 +26,16 @@ float Rung(float scale) {
 
 }  // namespace
 
+void TextBlock::State::Change(std::string_view newText, const TextStyle& newStyle, const Rect& newBox) {
+    text = newText;
+    style = newStyle;
+    box = newBox;
+    changed = changed || raster || pending;
+    layout.reset();
+    raster.reset();
+    pending.reset();  // whoever waits for it holds it
+}
+
 const TextLayout& TextBlock::State::Layout() {
     if (!layout) layout.emplace(text, style, box);
     return *layout;
@@ -34,10 +44,11 @@ const TextLayout& TextBlock::State::Layout() {
 const TextRaster* TextBlock::State::Raster(float scale, bool exact, std::uint64_t drawing,
                                            WorkerPool* workers) {
     using namespace std::chrono_literals;
-    if (pending && pending->made.wait_for(0s) == std::future_status::ready) {
-        raster.emplace(pending->made.get());
-        rasterInMotion = pending->inMotion;
-        pending.reset();
+    // Without workers the frame is not drawn again, so what is being made is waited for.
+    if (pending && (!workers || pending->made.wait_for(0s) == std::future_status::ready)) {
+        const std::shared_ptr<PendingRaster> made = std::exchange(pending, {});
+        raster.emplace(made->made.get());
+        rasterInMotion = made->inMotion;
     }
     const bool still = SameScale(scale, std::exchange(lastScale, scale)) || exact;
     const bool again = drawing != 0 && std::exchange(decidedIn, drawing) == drawing;
@@ -52,7 +63,9 @@ const TextRaster* TextBlock::State::Raster(float scale, bool exact, std::uint64_
             wanted = Rung(scale);
             inMotion = true;
         }
-        if (wanted > 0 && workers && !again) {
+        // A text that was shown and changed, such as a score that counts up, is made at once: it
+        // would have every frame drawn twice.
+        if (wanted > 0 && workers && !again && !(changed && !raster)) {
             pending = std::make_shared<PendingRaster>(
                 workers->Submit(
                     [layout = Layout(), style = style, wanted] { return TextRaster(layout, style, wanted); },
@@ -63,6 +76,7 @@ const TextRaster* TextBlock::State::Raster(float scale, bool exact, std::uint64_
             rasterInMotion = inMotion;
         }
     }
+    if (raster) changed = false;
     // A text that had a picture goes on with it until the new one is made; one without, or one that
     // must be exact, waits for it.
     if (!raster || (pending && exact)) return nullptr;
@@ -78,12 +92,7 @@ void TextBlock::Set(std::string_view text, const TextStyle& style, const Rect& b
     State& state = *_state;
     state.style.color.a = style.color.a;  // a fade needs neither a new layout nor a new picture
     if (text == state.text && style == state.style && box == state.box) return;
-    state.text = text;
-    state.style = style;
-    state.box = box;
-    state.layout.reset();
-    state.raster.reset();
-    state.pending.reset();  // whoever waits for it holds it
+    state.Change(text, style, box);
 }
 
 std::string TextBlock::ShownText() const {

@@ -35,14 +35,17 @@ private:
 };
 
 // A picture that a frame waits for must not queue behind those read ahead for later screens. With
-// every thread that takes any job held but one let go, the later jobs run one by one: the one that a
-// frame waits for must come before all of them, though they were queued before it.
+// every thread held and then one let go, that one must take it before all the later jobs, though
+// they were queued before it.
 TEST(WorkerPool, AJobThatAFrameWaitsForGoesBeforeTheQueuedLaterOnes) {
     constexpr int kLater = 16;
     WorkerPool pool;
+    const unsigned all = WorkerPool::Threads() + WorkerPool::kUrgentThreads;
     Tickets tickets;
+    // Jobs that every thread takes, one each: each holds its thread until it gets a ticket.
     std::vector<std::future<void>> held;
-    for (unsigned i = 0; i < WorkerPool::Threads(); ++i) held.push_back(pool.Submit([&] { tickets.Take(); }));
+    for (unsigned i = 0; i < all; ++i)
+        held.push_back(pool.Submit([&] { tickets.Take(); }, WorkerPool::Wait::Now));
     std::atomic<int> laterStarted{0};
     std::vector<std::future<void>> later;
     for (int i = 0; i < kLater; ++i) later.push_back(pool.Submit([&] { ++laterStarted; }));
@@ -50,7 +53,7 @@ TEST(WorkerPool, AJobThatAFrameWaitsForGoesBeforeTheQueuedLaterOnes) {
 
     tickets.Give(1);
     EXPECT_EQ(now.get(), 0) << "later jobs went first";
-    tickets.Give(int(WorkerPool::Threads()));
+    tickets.Give(int(all));
     for (auto& job : later) job.get();
     for (auto& job : held) job.get();
 }

@@ -77,7 +77,7 @@ TEST(Batches, WhatOverlapsOrDiffersKeepsItsOrder) {
         {"beside the flag", Square(100, 0, 48), kScreen, SDL_BLENDMODE_BLEND, 2},
         {"over the flag", Square(30, 0, 48), kScreen, SDL_BLENDMODE_BLEND, 3},
         {"a pixel from the flag's edge", Square(40.5f, 8, 10), kScreen, SDL_BLENDMODE_BLEND, 3},
-        {"over it but clipped away from it", Square(30, 0, 48), {60, 0, 100, 100}, SDL_BLENDMODE_BLEND, 3},
+        {"over it, in another clip", Square(30, 0, 48), {60, 0, 100, 100}, SDL_BLENDMODE_BLEND, 3},
         {"beside it in another clip", Square(100, 0, 48), {90, 0, 100, 100}, SDL_BLENDMODE_BLEND, 3},
         {"beside it, blended otherwise", Square(100, 0, 48), kScreen, SDL_BLENDMODE_NONE, 3},
     };

@@ -53,12 +53,11 @@ private:
 
 // A frame's new texts are rendered on the workers. One that grows, as in a popup that opens, goes on
 // with its last picture, stretched, until the next is made: it never goes missing, and no frame waits
-// for it. Only a text without a picture, or one that must be exact, is waited for.
+// for it. Only a new text without a picture, or one that must be exact, is waited for.
 TEST(TextOnWorkers, GoesOnWithItsLastPictureUntilTheNextIsMade) {
     WorkerPool workers;
     TextBlock::State text;
-    text.text = "Score";
-    text.box = {{-300, -60}, {300, 60}};
+    text.Change("Score", {}, {{-300, -60}, {300, 60}});
 
     std::uint64_t drawing = 1;
     EXPECT_EQ(text.Raster(1, false, drawing, &workers), nullptr) << "none yet: the frame waits";
@@ -81,6 +80,13 @@ TEST(TextOnWorkers, GoesOnWithItsLastPictureUntilTheNextIsMade) {
     // At rest, the exact picture follows.
     text.pending->made.wait();
     EXPECT_EQ(text.Raster(3, false, ++drawing, &workers)->scale, 3);
+    EXPECT_FALSE(text.pending);
+
+    // A text shown and changed, such as a score that counts up, is made at once: waiting for it
+    // would have every such frame drawn twice.
+    text.Change("Score 10", {}, {{-300, -60}, {300, 60}});
+    const TextRaster* changed = text.Raster(3, false, ++drawing, &workers);
+    ASSERT_TRUE(changed && changed->source);
     EXPECT_FALSE(text.pending);
 }
 

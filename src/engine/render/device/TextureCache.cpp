@@ -17,7 +17,7 @@ constexpr float kShrinkBelow = 0.52f;
 constexpr int kSpareFrames = 120;
 /// Small copies made outside a frame's drawing, each frame: a few milliseconds at most.
 constexpr std::size_t kMadeSoonAFrame = 12;
-/// The bytes of textures of their own let go of each frame, once nobody holds their pictures: more
+/// The bytes of textures of their own let go of each drawing, once nobody holds their pictures: more
 /// than a screen's large pictures, as a screen that comes and goes every few frames must not pile up.
 constexpr std::size_t kLetGoAFrame = std::size_t{24} << 20;
 

@@ -129,14 +129,15 @@ private:
     /// All copies, but those with more than `largestSide` pixels a side if that is given, let go on
     /// the worker, where freeing them costs no frame.
     static Decoded DecodeAhead(const PixelSource& source, int largestSide);
-    /// Makes textures of the copies from `drawn` on, and spares of the finer large ones.
+    /// Makes textures of the copy `drawn` and the coarser large ones; the finer large ones wait as
+    /// spares, the other small ones to be made soon.
     void Upload(const Key& key, Decoded& decoded, std::size_t drawn);
     void Make(const Key& key, std::size_t index, Level& level, const Picture& picture);
     /// Makes the drawn copy of a picture read ahead, at its first drawing, and its small ones soon.
     void MakeReadAhead(const Key& key, Entry& entry, std::size_t drawn);
     /// Lets go of the picture's spares in a while, unless it grows into them.
     void StartSpareCountdown(const Key& key, Entry& entry);
-    /// Makes a few of the small copies waiting to be made, at the end of a frame.
+    /// Makes a few of the small copies waiting to be made into the atlas, before a frame draws.
     void MakeSoon();
     /// Keeps a picture read ahead, and makes the copy that it will be drawn at if that is known.
     void Keep(const Key& key, Reading& reading);
@@ -151,7 +152,7 @@ private:
     std::map<Key, Reading> _reading;
     std::map<Key, Reading> _prefetching;
     std::vector<Key> _spared;
-    std::vector<std::pair<Key, std::size_t>> _makeSoon;  ///< Small copies of pictures read ahead, to make.
+    std::vector<std::pair<Key, std::size_t>> _makeSoon;  ///< Small copies not drawn yet, to make.
     std::vector<Unpacked> _unpacked;
     bool _deferring = false;
     WorkerPool _workers;  // last, so that it ends first
