@@ -23,7 +23,7 @@ Engine* current = nullptr;
 /// megabytes after they are gone. A fixed threshold gives each large block back when it is freed.
 constexpr int kMappedFrom = 128 << 10;
 /// Each thread that allocates gets a heap of its own, whose freed room stays resident: with a dozen
-/// threads that read pictures and render texts, that came to megabytes.
+/// threads that read pictures and render texts, that came to a megabyte or two.
 constexpr int kHeaps = 2;
 
 }  // namespace
