@@ -54,6 +54,7 @@ struct Renderer::State {
 
     /// Draws a quad for each crossing of `columns` and `rows`, but where the picture is empty.
     void DrawSlices(Texture texture, const Transform2D& toPixels, Color tint) {
+        if (device.DrawnAgain()) return;  // spares the triangles that it would drop
         const SDL_Color color = pixels::ToPremultipliedBytes(tint);
         vertices.clear();
         indices.clear();
@@ -167,6 +168,7 @@ void Renderer::DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertic
         texture = state.device.Textures().Get(sprite._source, scale, false);
         if (!texture.handle) return;
     }
+    if (state.device.DrawnAgain()) return;
     state.vertices.clear();
     for (const MeshVertex& v : vertices) {
         state.vertices.push_back(

@@ -67,9 +67,9 @@ const TextRaster* TextBlock::State::Raster(float scale, bool exact, std::uint64_
         // would have every frame drawn twice.
         if (wanted > 0 && workers && !again && !(changed && !raster)) {
             pending = std::make_shared<PendingRaster>(
-                workers->Submit(
-                    [layout = Layout(), style = style, wanted] { return TextRaster(layout, style, wanted); },
-                    WorkerPool::Wait::Now),
+                workers->Submit([layout = Layout(), style = style, wanted,
+                                 workers] { return TextRaster(layout, style, wanted, workers); },
+                                WorkerPool::Wait::Now),
                 inMotion);
         } else if (wanted > 0) {
             raster.emplace(Layout(), style, wanted);

@@ -233,17 +233,22 @@ TEST(TextPictures, AreTheLettersOfAFreshFontBlendedOneByOne) {
          1},
         {"Huge", {.size = 150, .outline = 12, .outlineColor = ink}, {600, 200}, 1.3f},
     };
-    for (const TextCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        const Rect box{-c.box / 2.f, c.box / 2.f};
-        const TextLayout layout(c.text, c.style, box);
-        const TextRaster raster(layout, c.style, c.scale);
-        ASSERT_TRUE(raster.source);
-        const Picture made = raster.source->Load();
-        const Picture want = Reference(layout, c.style, c.scale, raster.area);
-        ASSERT_EQ(made.Width(), want.Width());
-        ASSERT_EQ(made.Height(), want.Height());
-        EXPECT_TRUE(made == want);
+    // Each text again, a little larger, with its new letters shared out among a pool's threads.
+    WorkerPool pool;
+    for (const bool shared : {false, true}) {
+        for (TextCase c : cases) {
+            if (shared) c.scale *= 1.1f;
+            SCOPED_TRACE(c.text + (shared ? ", shared out" : ""));
+            const Rect box{-c.box / 2.f, c.box / 2.f};
+            const TextLayout layout(c.text, c.style, box);
+            const TextRaster raster(layout, c.style, c.scale, shared ? &pool : nullptr);
+            ASSERT_TRUE(raster.source);
+            const Picture made = raster.source->Load();
+            const Picture want = Reference(layout, c.style, c.scale, raster.area);
+            ASSERT_EQ(made.Width(), want.Width());
+            ASSERT_EQ(made.Height(), want.Height());
+            EXPECT_TRUE(made == want);
+        }
     }
 }
 

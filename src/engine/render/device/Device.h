@@ -48,6 +48,9 @@ public:
     /// While set, the frame waits for more than pictures, such as texts, and will be drawn again:
     /// nothing more of it is drawn.
     void SetAwaiting(bool awaiting) { _awaiting = awaiting; }
+    /// Whether the frame will be drawn again once what it waits for is in: what it draws meanwhile
+    /// is dropped.
+    bool DrawnAgain() const { return _awaiting || _textures.AwaitsPictures(); }
 
     /// Keeps what is drawn from here to `EndBackdrop`: a clear of the whole frame and the pictures
     /// behind all that moves. While it comes out the same, it is drawn from a copy made the first
@@ -56,9 +59,6 @@ public:
     void EndBackdrop();
 
 private:
-    /// Whether the frame will be drawn again once what it waits for is in.
-    bool DrawnAgain() const { return _awaiting || _textures.AwaitsPictures(); }
-
     /// SDL's renderer and, off screen, the video driver and hidden window that it needs.
     struct Context {
         explicit Context(SDL_Window* window);

@@ -17,6 +17,11 @@ namespace {
 constexpr int kMeasuringSize = 1000;
 /// The rendered letters kept, in bytes of pixels: the letters of several screens.
 constexpr std::size_t kGlyphBudget = std::size_t{8} << 20;
+/// Fewer new letters than this are rendered by the text's own thread: sharing them costs more.
+constexpr std::size_t kSharedFrom = 8;
+/// Fonts of the library that render side by side, each with its own copy of the font's tables and
+/// caches: a dozen of them took the game's memory some 5 MB higher than four.
+constexpr std::size_t kMostDrawing = 4;
 
 /// The library's fonts share one instance of it, which may open or close only one font at a time.
 std::mutex& OpeningMutex() {
@@ -144,6 +149,7 @@ std::shared_ptr<const Font::Glyph> Font::Render(char32_t letter, float size, int
     auto glyph = std::make_shared<const Glyph>(RenderWith(drawing, letter, dpi, outline));
     std::lock_guard lock(_mutex);
     _idle.push_back(drawing);
+    _drawingLeft.notify_one();
     if (_glyphBytes > kGlyphBudget) {
         _glyphs.clear();  // a text that renders holds its letters itself
         _glyphBytes = 0;
@@ -154,19 +160,44 @@ std::shared_ptr<const Font::Glyph> Font::Render(char32_t letter, float size, int
     return kept->second;
 }
 
-Font::Drawing Font::TakeDrawing() {
+void Font::RenderAhead(std::span<const char32_t> letters, float size, int outline, WorkerPool& pool) {
+    const int dpi = std::max(72, static_cast<int>(std::lround(size * 72)));
+    std::vector<char32_t> missing;
     {
         std::lock_guard lock(_mutex);
-        if (!_idle.empty()) {
-            const Drawing drawing = _idle.back();
-            _idle.pop_back();
-            return drawing;
+        for (const char32_t letter : letters) {
+            if (!_glyphs.contains({letter, dpi, outline}) &&
+                std::ranges::find(missing, letter) == missing.end())
+                missing.push_back(letter);
         }
     }
+    if (missing.size() < kSharedFrom) return;
+    // Every other letter goes to the pool, and this thread renders the rest, then helps.
+    std::vector<std::future<void>> shared;
+    for (std::size_t i = 0; i < missing.size(); i += 2) {
+        shared.push_back(
+            pool.Submit([this, letter = missing[i], size, outline] { Render(letter, size, outline); },
+                        WorkerPool::Wait::Now));
+    }
+    for (std::size_t i = 1; i < missing.size(); i += 2) Render(missing[i], size, outline);
+    while (pool.HelpNow()) continue;
+    for (const auto& letter : shared) letter.wait();
+}
+
+Font::Drawing Font::TakeDrawing() {
+    std::unique_lock lock(_mutex);
+    _drawingLeft.wait(lock, [this] { return !_idle.empty() || _opened.size() < kMostDrawing; });
+    if (!_idle.empty()) {
+        const Drawing drawing = _idle.back();
+        _idle.pop_back();
+        return drawing;
+    }
+    _opened.push_back(nullptr);  // counted while it opens
+    lock.unlock();
     // Opened without the lock, which would hold up every thread that finds its letter kept.
     TTF_Font* font = Open(_file, _path);
-    std::lock_guard lock(_mutex);
-    _opened.push_back(font);
+    lock.lock();
+    *std::ranges::find(_opened, nullptr) = font;
     return {font};
 }
 

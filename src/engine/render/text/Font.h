@@ -3,15 +3,18 @@
 // The library's own name for its font: the tag behind it differs from one release to the next.
 #include <SDL_ttf.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <vector>
 
 #include "engine/core/MappedFile.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/render/TextBlock.h"
 #include "engine/render/device/Pixels.h"
 
@@ -43,6 +46,9 @@ public:
     /// The letter at that many pixels to the em; with an outline, the stroke around its edge. Kept a
     /// while: screens draw the same letters at the same sizes again and again.
     std::shared_ptr<const Glyph> Render(char32_t letter, float size, int outline);
+    /// Renders those of the letters that aren't kept at that size, sharing them out with the pool's
+    /// threads: a long text at a new size has dozens, and a frame waits for the slowest of its texts.
+    void RenderAhead(std::span<const char32_t> letters, float size, int outline, WorkerPool& pool);
 
 private:
     /// A font of the library renders on one thread at a time, so each thread that renders takes
@@ -69,6 +75,7 @@ private:
 
     /// Guards what follows, which the threads that render share.
     std::mutex _mutex;
+    std::condition_variable _drawingLeft;
     std::vector<Drawing> _idle;
     std::vector<TTF_Font*> _opened;
     /// By letter, dots per inch and outline.

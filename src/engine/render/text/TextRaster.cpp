@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "engine/render/text/Font.h"
 
@@ -80,7 +81,8 @@ struct Stamper {
 
 }  // namespace
 
-TextRaster::TextRaster(const TextLayout& layout, const TextStyle& style, float pixelsPerUnit)
+TextRaster::TextRaster(const TextLayout& layout, const TextStyle& style, float pixelsPerUnit,
+                       WorkerPool* helpers)
     : scale(pixelsPerUnit) {
     const Rect ink = layout.InkBounds();
     if (ink.IsEmpty()) return;
@@ -96,9 +98,18 @@ TextRaster::TextRaster(const TextLayout& layout, const TextStyle& style, float p
     const pixels::Surface surface = pixels::View(sheet);
     const Stamper stamper{layout, Font::Get(style.weight), surface.get(), topLeft,
                           pixelsPerUnit * oversample};
+    const int outline = layout.outline > 0 ? std::max(1, Round(layout.outline * stamper.scale)) : 0;
+    if (helpers) {
+        std::vector<char32_t> letters;
+        for (const auto& line : layout.lines) {
+            for (const auto& placed : line) letters.push_back(placed.letter.code);
+        }
+        const float size = layout.size * stamper.scale;
+        if (outline > 0) stamper.font.RenderAhead(letters, size, outline, *helpers);
+        stamper.font.RenderAhead(letters, size, 0, *helpers);
+    }
     // All outlines go first, or one letter's would bite into its neighbour.
-    if (layout.outline > 0)
-        stamper.StampAll(style.outlineColor, std::max(1, Round(layout.outline * stamper.scale)));
+    if (outline > 0) stamper.StampAll(style.outlineColor, outline);
     stamper.StampAll(style.color, 0);
     source = std::make_shared<PixelSource>(oversample > 1 ? pixels::Halved(sheet) : std::move(sheet));
 }
