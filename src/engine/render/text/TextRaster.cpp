@@ -82,7 +82,7 @@ struct Stamper {
 }  // namespace
 
 TextRaster::TextRaster(const TextLayout& layout, const TextStyle& style, float pixelsPerUnit,
-                       WorkerPool* helpers)
+                       WorkerPool* workers)
     : scale(pixelsPerUnit) {
     const Rect ink = layout.InkBounds();
     if (ink.IsEmpty()) return;
@@ -99,14 +99,14 @@ TextRaster::TextRaster(const TextLayout& layout, const TextStyle& style, float p
     const Stamper stamper{layout, Font::Get(style.weight), surface.get(), topLeft,
                           pixelsPerUnit * oversample};
     const int outline = layout.outline > 0 ? std::max(1, Round(layout.outline * stamper.scale)) : 0;
-    if (helpers) {
+    if (workers) {
         std::vector<char32_t> letters;
         for (const auto& line : layout.lines) {
             for (const auto& placed : line) letters.push_back(placed.letter.code);
         }
         const float size = layout.size * stamper.scale;
-        if (outline > 0) stamper.font.RenderAhead(letters, size, outline, *helpers);
-        stamper.font.RenderAhead(letters, size, 0, *helpers);
+        if (outline > 0) stamper.font.RenderAhead(letters, size, outline, *workers);
+        stamper.font.RenderAhead(letters, size, 0, *workers);
     }
     // All outlines go first, or one letter's would bite into its neighbour.
     if (outline > 0) stamper.StampAll(style.outlineColor, outline);

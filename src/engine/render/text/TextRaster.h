@@ -10,10 +10,10 @@ namespace engine {
 
 /// A laid-out text as a picture, made for one scale. It is opaque: fading is left to the tint.
 struct TextRaster {
-    /// With `helpers`, the letters that the font hasn't rendered yet at this size are rendered on
+    /// With `workers`, the letters that the font hasn't rendered yet at this size are rendered on
     /// their threads too.
     TextRaster(const TextLayout& layout, const TextStyle& style, float pixelsPerUnit,
-               WorkerPool* helpers = nullptr);
+               WorkerPool* workers = nullptr);
 
     float scale;                                ///< The pixels a unit that were asked for.
     std::shared_ptr<const PixelSource> source;  ///< None if there is nothing to see.
