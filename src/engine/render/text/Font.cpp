@@ -44,6 +44,11 @@ TTF_Font* Open(const MappedFile& file, const std::string& path) {
     return font;
 }
 
+/// Sizes are whole points; one point at a made-up resolution gives the fractions.
+int Dpi(float size) {
+    return std::max(72, static_cast<int>(std::lround(size * 72)));
+}
+
 void Close(TTF_Font* font) {
     std::lock_guard lock(OpeningMutex());
     TTF_CloseFont(font);
@@ -138,8 +143,7 @@ float Font::Width(std::u32string_view letters) {
 }
 
 std::shared_ptr<const Font::Glyph> Font::Render(char32_t letter, float size, int outline) {
-    // Sizes are whole points; one point at a made-up resolution gives the fractions.
-    const int dpi = std::max(72, static_cast<int>(std::lround(size * 72)));
+    const int dpi = Dpi(size);
     const auto key = std::make_tuple(letter, dpi, outline);
     {
         std::lock_guard lock(_mutex);
@@ -161,7 +165,7 @@ std::shared_ptr<const Font::Glyph> Font::Render(char32_t letter, float size, int
 }
 
 void Font::RenderAhead(std::span<const char32_t> letters, float size, int outline, WorkerPool& pool) {
-    const int dpi = std::max(72, static_cast<int>(std::lround(size * 72)));
+    const int dpi = Dpi(size);
     std::vector<char32_t> missing;
     {
         std::lock_guard lock(_mutex);
