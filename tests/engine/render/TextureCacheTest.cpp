@@ -74,18 +74,24 @@ TEST(TextureCopies, APictureReadAheadForSmallPlacesKeepsNoLargerCopy) {
 }
 
 // The box's pictures are read at home with the scale that the game will draw them at: that copy is
-// made at once, and the larger ones are let go a while later, as after a drawing.
+// made at once, and the larger ones, tens of megabytes, are never kept; drawn larger after all, the
+// picture is read again.
 TEST(TextureCopies, APictureReadAheadForAKnownScaleIsMadeForItAtOnce) {
     Device device(nullptr);
     TextureCache& cache = device.Textures();
     const auto ground = std::make_shared<PixelSource>(std::string("box/ground"));
     cache.Prefetch(ground, 0, 0.5f);
     cache.FinishReadingAhead();
-    Frames(cache, 200);
     cache.DeferDecoding(true);
     EXPECT_TRUE(cache.Get(ground, 0.5f, false).handle) << "made before it was drawn";
     EXPECT_FALSE(cache.AwaitsPictures());
-    EXPECT_FALSE(cache.Get(ground, 1, false).handle) << "the whole one was let go";
+    EXPECT_TRUE(cache.Get(ground, 0.25f, false).handle) << "a smaller copy is kept";
+    EXPECT_FALSE(cache.AwaitsPictures());
+    EXPECT_FALSE(cache.Get(ground, 1, false).handle) << "no whole copy was kept";
+    EXPECT_TRUE(cache.AwaitsPictures()) << "the whole is read again";
+    cache.DeferDecoding(false);
+    EXPECT_TRUE(cache.FinishDecoding());
+    EXPECT_TRUE(cache.Get(ground, 1, false).handle);
 }
 
 // A picture drawn before, small, has let go of its whole copy by the time the next screen needs it:

@@ -21,6 +21,13 @@ constexpr std::size_t kMadeSoonAFrame = 12;
 /// than a screen's large pictures, as a screen that comes and goes every few frames must not pile up.
 constexpr std::size_t kLetGoAFrame = std::size_t{24} << 20;
 
+/// The largest side of a picture's copy at that level.
+int SideAt(Vec2 size, std::size_t level) {
+    int side = int(std::max(size.x, size.y));
+    for (std::size_t i = 0; i < level; ++i) side = (side + 1) / 2;
+    return side;
+}
+
 std::uint64_t NextSerial() {
     static std::uint64_t serial = 0;
     return ++serial;
@@ -111,6 +118,11 @@ void TextureCache::Prefetch(const std::shared_ptr<const PixelSource>& source, in
         } else if (entry.HasEveryCopy(source->Size(), largestSide)) {
             return;
         }
+    }
+    // Drawn at a known size, as the box is, it needs no finer copy: a window made larger reads it again.
+    if (drawnAt > 0) {
+        const int drawnSide = SideAt(source->Size(), LevelFor(drawnAt));
+        largestSide = largestSide > 0 ? std::min(largestSide, drawnSide) : drawnSide;
     }
     auto taken = std::make_shared<std::atomic<bool>>(false);
     auto decoded = _workers.Submit([source, largestSide, taken] {
