@@ -73,6 +73,41 @@ TEST(TextureCopies, APictureReadAheadForSmallPlacesKeepsNoLargerCopy) {
     EXPECT_TRUE(cache.Get(character, 1, false).handle);
 }
 
+// A picture read ahead for small places but drawn larger before its read is in, as a character of
+// the game's strip in a window larger than the game foresaw, is read whole for that drawing: the read
+// ahead holds no such copy, and the picture must not stay blank for good.
+TEST(TextureCopies, APictureDrawnLargerThanItsReadAheadWhileBeingReadIsReadWhole) {
+    Device device(nullptr);
+    TextureCache& cache = device.Textures();
+    const auto character = std::make_shared<PixelSource>(std::string("objects/reef_11"));  // 640 a side
+    cache.Prefetch(character, 320);
+    cache.DeferDecoding(true);
+    EXPECT_FALSE(cache.Get(character, 1, false).handle);
+    EXPECT_TRUE(cache.AwaitsPictures());
+    cache.DeferDecoding(false);
+    EXPECT_TRUE(cache.FinishDecoding());
+    EXPECT_TRUE(cache.Get(character, 1, false).handle) << "the frame's second drawing shows it";
+    EXPECT_TRUE(cache.Get(character, 0.5f, false).handle);
+}
+
+// A picture whose spares are counting down and that is read ahead again, for a screen that shows it
+// whole, keeps what it read until that screen draws it.
+TEST(TextureCopies, APictureReadAheadAgainWhileItsSparesCountDownKeepsThemForItsDrawing) {
+    Device device(nullptr);
+    TextureCache& cache = device.Textures();
+    const auto character = std::make_shared<PixelSource>(std::string("objects/reef_11"));
+    cache.Prefetch(character, 320);
+    cache.FinishReadingAhead();
+    cache.DeferDecoding(true);
+    ASSERT_TRUE(cache.Get(character, 0.5f, false).handle);
+    Frames(cache, 1);
+    cache.Prefetch(character);
+    cache.FinishReadingAhead();
+    Frames(cache, 1);
+    EXPECT_TRUE(cache.Get(character, 1, false).handle);
+    EXPECT_FALSE(cache.AwaitsPictures()) << "not read a third time";
+}
+
 // The box's pictures are read at home with the scale that the game will draw them at: that copy is
 // made at once, and the larger ones, tens of megabytes, are never kept; drawn larger after all, the
 // picture is read again.

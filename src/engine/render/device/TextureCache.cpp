@@ -64,6 +64,13 @@ Texture TextureCache::Get(const std::shared_ptr<const PixelSource>& source, floa
             return entry.At(level);
         }
     }
+    // Drawn larger than it was read ahead for, it is read whole: that read keeps no such copy.
+    if (const auto ahead = _prefetching.find(key);
+        ahead != _prefetching.end() && ahead->second.largestSide > 0 &&
+        SideAt(source->Size(), level) > ahead->second.largestSide) {
+        ahead->second.taken->exchange(true);  // nobody waits for it now
+        _prefetching.erase(ahead);
+    }
     // A picture read ahead is waited for, not read again.
     if (auto ahead = _prefetching.extract(key)) {
         Reading reading = std::move(ahead.mapped());
@@ -229,7 +236,7 @@ void TextureCache::Upload(const Key& key, Decoded& decoded, std::size_t drawn) {
     const bool halvedAway = decoded.levels.back().Empty();
     for (std::size_t i = 0; i < kLevels; ++i) {
         Level& level = entry.levels[i];
-        if (level.made) continue;
+        if (level.made || i < decoded.dropped) continue;  // the dropped are read again if drawn
         if (i >= decoded.levels.size()) {
             level.made = halvedAway;
             continue;
@@ -371,10 +378,15 @@ void TextureCache::Sweep() {
         for (const Level& level : entry.levels) letGo += level.OwnBytes();
         return true;
     });
+    // A picture listed twice, as one drawn again at another size, counts down once a frame.
+    std::ranges::sort(_spared);
+    _spared.erase(std::ranges::unique(_spared).begin(), _spared.end());
     std::erase_if(_spared, [this](const Key& key) {
         const auto found = _entries.find(key);
         if (found == _entries.end()) return true;
         Entry& entry = found->second;
+        // Read ahead again meanwhile: its spares wait for the drawing that it was read for.
+        if (entry.spareFrames < 0) return true;
         if (--entry.spareFrames > 0) return false;
         for (Level& level : entry.levels) {
             if (level.made) continue;

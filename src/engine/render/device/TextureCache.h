@@ -52,7 +52,8 @@ public:
     /// Reads the picture on a worker now, for a screen that is likely to come next; its copies wait
     /// in memory until it is drawn, but those with more than `largestSide` pixels a side if that is
     /// given: should one be drawn after all, it is read again. Where the scale that it will be drawn
-    /// at is known (`drawnAt`), that copy is made as soon as the picture is read.
+    /// at is known (`drawnAt`), that copy is made as soon as the picture is read, and no finer one is
+    /// kept.
     void Prefetch(const std::shared_ptr<const PixelSource>& source, int largestSide = 0, float drawnAt = 0);
     void DeferDecoding(bool defer) { _deferring = defer; }
     bool Deferring() const { return _deferring; }
