@@ -5,13 +5,18 @@
 namespace engine {
 
 WorkerPool::~WorkerPool() {
+    std::vector<std::jthread> threads;
     {
+        // A job still running may queue more, as a text shares out its letters: from now on those
+        // are dropped, and no thread is started anew.
         std::lock_guard lock(_mutex);
+        _stopping = true;
         _now.clear();
         _later.clear();
+        threads = std::move(_threads);
     }
-    for (std::jthread& thread : _threads) thread.request_stop();
-    _threads.clear();  // joins
+    for (std::jthread& thread : threads) thread.request_stop();
+    threads.clear();  // joins
 }
 
 unsigned WorkerPool::Threads() {
@@ -21,6 +26,7 @@ unsigned WorkerPool::Threads() {
 void WorkerPool::Push(std::function<void()> job, Wait wait) {
     {
         std::lock_guard lock(_mutex);
+        if (_stopping) return;  // the job goes, and its future reports a broken promise
         (wait == Wait::Now ? _now : _later).push_back(std::move(job));
         if (_threads.empty()) {
             for (unsigned i = 0; i < Threads() + kUrgentThreads; ++i) {

@@ -12,8 +12,8 @@
 namespace engine {
 
 /// A few threads for work that touches nothing of the scene, such as decoding pictures. The threads
-/// start with the first job. Jobs still queued when the pool ends are dropped; their futures then
-/// report a broken promise.
+/// start with the first job. Jobs still queued when the pool ends, or queued while it ends, are
+/// dropped; their futures then report a broken promise.
 class WorkerPool {
 public:
     WorkerPool() = default;
@@ -50,6 +50,7 @@ private:
     std::condition_variable_any _queued;
     std::deque<std::function<void()>> _now, _later;
     std::vector<std::jthread> _threads;
+    bool _stopping = false;
 };
 
 }  // namespace engine
