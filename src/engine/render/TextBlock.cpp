@@ -56,7 +56,7 @@ const TextRaster* TextBlock::State::Raster(float scale, bool exact, std::uint64_
     if (!pending && (!again || exact)) {
         float wanted = 0;
         bool inMotion = false;
-        // A text at rest is always drawn from a picture made for its very scale.
+        // A text at rest gets a picture made for its very scale.
         if (!raster || (still && (rasterInMotion || !SameScale(scale, raster->scale)))) {
             wanted = scale;
         } else if (scale > raster->scale * kMostStretch || scale < raster->scale * kMostSqueeze) {
