@@ -41,6 +41,7 @@ ScreenTour::ScreenTour(const std::string& dataDir, int width, int height)
 void ScreenTour::Start(const std::string& scene) {
     _driver.Start(scene);
     _freshScreen = true;
+    Frame(true);
 }
 
 void ScreenTour::Frame(bool draw) {

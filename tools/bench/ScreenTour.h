@@ -17,7 +17,8 @@ class ScreenTour {
 public:
     ScreenTour(const std::string& dataDir, int width, int height);
 
-    /// "Boot" runs the splash with consent and ads; "Home" starts without them.
+    /// "Boot" runs the splash with consent and ads; "Home" starts without them. Draws the game's
+    /// first frame, which is the start's to account for rather than a screen's.
     void Start(const std::string& scene);
     /// From the splash to a clear home screen: consent accepted, ads and greetings closed.
     void ReachHome();

@@ -151,8 +151,8 @@ void MeasureScene(double bareFrame) {
     bench::ScreenTour tour(folder.path.string(), kWidth, kHeight);
     tour.bound = kSceneGoal * bareFrame;
     tour.Start(kHomeScene);
+    tour.ForgetSlowest();  // the game's first frame is the `start` figure's; the greetings after it count
     tour.ReachHome();
-    tour.ForgetSlowest();  // the start is the `start` figure's
     tour.VisitEveryScreen();
     tour.ChangeScene();
     tour.ChangeScene();
