@@ -22,7 +22,8 @@ public:
     void Start(const std::string& scene);
     /// From the splash to a clear home screen: consent accepted, ads and greetings closed.
     void ReachHome();
-    /// Every popup of home, a game with its popups, and back home.
+    /// Every popup of home, a game with its popups, and back home. Throws when a screen it means to
+    /// visit can't be reached.
     void VisitEveryScreen();
     /// From home into a new game, or from a game back home.
     void ChangeScene();
@@ -50,15 +51,30 @@ private:
     void Frame(bool draw);
     void Wait(double seconds);
     bool WaitFor(const std::string& control, double seconds = 10);
+    /// The desktop's own controls: ads, sheets.
+    bool Overlays(const std::string& control);
+    bool WaitForOverlay(const std::string& control, double seconds);
     bool WaitForScene(const std::string& scene);
     void Tap(const std::string& control);
     bool TapIf(const std::string& control);
+    /// Waits for the control, taps it and lets the screen settle; throws when it never comes.
+    void TapWhenThere(const std::string& control, double settle = 0.6);
     /// Closes whatever covers the screen that the tour is after: consent, ads, sheets, greetings.
     void Dismiss();
     std::optional<engine::Vec2> Locate(const std::string& control);
     void OpenAndClose(const std::string& opener, const std::string& closer);
+    /// A press in the middle of the box, as a player drops the held object.
+    void TouchBox();
+    /// Puts a landed object of that level into the box, at a world position.
+    void Place(int level, engine::Vec2 world);
+    /// Closes the rating and the day's reward, whichever come, until home is clear.
+    void Greetings();
     void ToGame();
     void ToHome();
+    /// The game's own screens: its objects circle, a booster for an ad, the top level's reward, the
+    /// revive, the results and their share sheet, and home again from there.
+    void VisitGame();
+    void VisitHome();
 
     playtest::Driver _driver;
     int _width, _height;
