@@ -1,5 +1,6 @@
 #include "platform/SaveStore.h"
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -48,13 +49,20 @@ void SaveStore::SetPreference(const std::string& key, const std::string& value) 
     Save(kPreferencePrefix + key, value);
 }
 
-std::optional<std::vector<std::uint8_t>> SaveStore::LoadImage(const std::string& name) const {
+std::optional<std::vector<std::uint8_t>> SaveStore::LoadImage(const std::string& name) {
+    if (auto encoding = _encodingImages.extract(name)) _unsavedImages[name] = encoding.mapped().get();
     if (_unsavedImages.contains(name)) return _unsavedImages.at(name);
     return Files::Read(_folder + "/" + name, kMaxImageBytes);
 }
 
 void SaveStore::SaveImage(const std::string& name, std::vector<std::uint8_t> png) {
+    _encodingImages.erase(name);
     _unsavedImages[name] = std::move(png);
+}
+
+void SaveStore::SaveImage(const std::string& name, std::future<std::vector<std::uint8_t>> png) {
+    _unsavedImages.erase(name);
+    _encodingImages[name] = std::move(png);
 }
 
 bool SaveStore::Commit() {
@@ -74,6 +82,15 @@ bool SaveStore::CommitValues() {
 }
 
 bool SaveStore::CommitImages() {
+    using namespace std::chrono_literals;
+    for (auto encoding = _encodingImages.begin(); encoding != _encodingImages.end();) {
+        if (encoding->second.wait_for(0s) != std::future_status::ready) {
+            ++encoding;
+            continue;
+        }
+        _unsavedImages[encoding->first] = encoding->second.get();
+        encoding = _encodingImages.erase(encoding);
+    }
     std::erase_if(_unsavedImages,
                   [&](const auto& image) { return Files::Write(_folder + "/" + image.first, image.second); });
     return _unsavedImages.empty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,9 +46,12 @@ public:
     std::string GetPreference(const std::string& key, std::string fallback = {}) const;
     void SetPreference(const std::string& key, const std::string& value);
 
-    /// Pictures are the bytes of PNG files, with names such as "Screenshot.png".
-    std::optional<std::vector<std::uint8_t>> LoadImage(const std::string& name) const;
+    /// Pictures are the bytes of PNG files, with names such as "Screenshot.png". One still being
+    /// encoded is waited for.
+    std::optional<std::vector<std::uint8_t>> LoadImage(const std::string& name);
     void SaveImage(const std::string& name, std::vector<std::uint8_t> png);
+    /// A picture being encoded meanwhile, written by the first commit after it is done.
+    void SaveImage(const std::string& name, std::future<std::vector<std::uint8_t>> png);
 
     /// Writes what has changed. False if some of it is still waiting for the disk.
     bool Commit();
@@ -62,6 +66,7 @@ private:
     Record _values;
     std::set<std::string> _unsaved;
     std::map<std::string, std::vector<std::uint8_t>> _unsavedImages;
+    std::map<std::string, std::future<std::vector<std::uint8_t>>> _encodingImages;
 };
 
 }  // namespace platform

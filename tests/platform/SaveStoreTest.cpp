@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -93,6 +94,25 @@ TEST_F(SaveStoreTest, EveryKindOfValueComesBackAfterARestart) {
     EXPECT_EQ(coins, 250);
 }
 
+
+// The game's last picture is encoded beside the frames: it is written by the first commit after it is
+// done, and a screen that asks for it meanwhile waits for it rather than show the one before.
+TEST_F(SaveStoreTest, KeepsAPictureThatIsStillBeingEncoded) {
+    store->SaveImage("Screenshot.png", {1, 2, 3});
+    ASSERT_TRUE(store->Commit());
+    std::promise<std::vector<std::uint8_t>> encoding;
+    store->SaveImage("Screenshot.png", encoding.get_future());
+    EXPECT_TRUE(store->Commit()) << "nothing waits for the disk";
+    EXPECT_EQ(Bytes("Screenshot.png"), "\x01\x02\x03");
+    encoding.set_value({4, 5});
+    ASSERT_TRUE(store->Commit());
+    EXPECT_EQ(Bytes("Screenshot.png"), "\x04\x05");
+
+    std::promise<std::vector<std::uint8_t>> next;
+    store->SaveImage("Screenshot.png", next.get_future());
+    next.set_value({6});
+    EXPECT_EQ(store->LoadImage("Screenshot.png"), (std::vector<std::uint8_t>{6}));
+}
 TEST_F(SaveStoreTest, AValueOfTheWrongTypeReadsAsTheDefaultAndTheOtherFieldsAreKept) {
     Record record;
     record.Write("coins", std::string("many"));

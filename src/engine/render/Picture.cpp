@@ -58,6 +58,10 @@ std::vector<std::uint8_t> Picture::EncodePng() const {
     return png;
 }
 
+std::future<std::vector<std::uint8_t>> Picture::EncodePngAsync() const {
+    return std::async(std::launch::async, [copy = *this] { return copy.EncodePng(); });
+}
+
 bool Picture::SavePng(const std::string& path) const {
     const std::vector<std::uint8_t> png = EncodePng();
     SDL_RWops* file = png.empty() ? nullptr : SDL_RWFromFile(path.c_str(), "wb");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +23,9 @@ public:
     static std::optional<Picture> LoadPng(const std::string& path);
     /// No bytes for an empty picture.
     std::vector<std::uint8_t> EncodePng() const;
+    /// The same on a thread of its own, from a copy: a picture of the screen's size takes several
+    /// frames' time to encode.
+    std::future<std::vector<std::uint8_t>> EncodePngAsync() const;
     bool SavePng(const std::string& path) const;
 
     int Width() const { return _width; }

@@ -68,7 +68,8 @@ void PlayResult::CaptureEndgame() {
         // A capture that failed has said why already and leaves the last picture in place.
         if (currentTex.Empty()) return;
         if (captureImage) captureImage->texture = engine::Sprite(currentTex);
-        platform::Store().SaveImage("Screenshot.png", currentTex.EncodePng());
+        // Encoding took the results' first frame some tens of milliseconds: it is done beside the frames.
+        platform::Store().SaveImage("Screenshot.png", currentTex.EncodePngAsync());
     } catch (const std::exception&) {
         engine::Log::Error("Capture failed");
     }

@@ -1,7 +1,9 @@
 #include "game/ingame/ShareScore.h"
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <random>
 
 #include "engine/core/Log.h"
@@ -102,7 +104,11 @@ engine::Routine ShareScore::ShareRoutine() {
     _finishCaptureProcess = false;
     _saveFailed = false;
     const std::string album = device.settings.productName + " Captures";
-    device.gallery->SaveImage(currentTex.EncodePng(), album, NewFileName(),
+    // A picture of the screen's size takes several frames' time to encode: it is done beside them.
+    std::future<std::vector<std::uint8_t>> encoding = currentTex.EncodePngAsync();
+    while (encoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        co_await engine::NextFrame();
+    device.gallery->SaveImage(encoding.get(), album, NewFileName(),
                               Bind<bool, const std::string&>(&ShareScore::CaptureCallback));
     while (!_finishCaptureProcess) co_await engine::NextFrame();
 
