@@ -94,7 +94,6 @@ TEST_F(SaveStoreTest, EveryKindOfValueComesBackAfterARestart) {
     EXPECT_EQ(coins, 250);
 }
 
-
 // The game's last picture is encoded beside the frames: it is written by the first commit after it is
 // done, and a screen that asks for it meanwhile waits for it rather than show the one before.
 TEST_F(SaveStoreTest, KeepsAPictureThatIsStillBeingEncoded) {

@@ -18,10 +18,12 @@ constexpr engine::Vec2 kPopupSize{900, 1240};
 /// The card: a bright square with the logo, the score and a line that asks to beat it.
 engine::Node& AddScoreCard(engine::Node& scene, ShareScore& share) {
     engine::Node& card = scene.AddChild("ScoreCard");
-    card.SetPosition(kCardPlace);
     card.SetLocalScale(1 / kUnitsPerWorld);
     card.Add<engine::Canvas>(engine::Canvas::Mode::World);
-    card.GetOrAdd<engine::RectTransform>().SetSizeDelta(engine::Vec2(kCardSide));
+    // Its rectangle places it: a place given before would be undone by it.
+    card.GetOrAdd<engine::RectTransform>()
+        .SetSizeDelta(engine::Vec2(kCardSide))
+        .SetAnchoredPosition(kCardPlace);
     AddImage(card, "backgrounds/day", {{0, 0}, engine::Vec2(kCardSide)});
     AddImage(card, "ui/card_gold", {{0, -40}, {900, 760}});
     AddIcon(card, "logo", {{0, 330}, {760, 300}});

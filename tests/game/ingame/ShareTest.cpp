@@ -63,6 +63,24 @@ TEST_F(Share, ASharedScoreCardIsARealPictureInTheGalleryAndOnTheSheet) {
     EXPECT_EQ(Pictures().size(), 2u) << "a second share keeps a second file";
 }
 
+// The card lies away from the box, where its camera sees nothing else: a character of the full box
+// once showed on it, and the capture drew the whole box behind it.
+TEST_F(Share, TheScoreCardIsCapturedAloneWithNothingOfTheBoxOnIt) {
+    game->Tap("PlayResult.ShareHightScore");
+    ASSERT_TRUE(WaitFor("Sheet.Close", 3)) << "no share sheet";
+    const engine::Camera& camera = *The<ShareScore>()._captureCamera;
+    const engine::Rect seen =
+        engine::Rect::Around(camera.GetNode().Position(), engine::Vec2(2 * camera.orthographicSize));
+    ASSERT_FALSE(TheSpawner().GetObjects().empty());
+    for (const auto& object : TheSpawner().GetObjects()) {
+        const engine::Vec2 at = object->GetNode().Position();
+        const float reach = object->GetRadius() * 2;
+        EXPECT_FALSE(at.x + reach > seen.min.x && at.x - reach < seen.max.x && at.y + reach > seen.min.y &&
+                     at.y - reach < seen.max.y)
+            << "an object at " << at.x << ", " << at.y << " lies in the card's view";
+    }
+}
+
 TEST_F(Share, AGallerySaveThatFailsSharesNothingAndTheNextShareWorks) {
     auto saved = platform::Get().gallery;
     platform::Get().gallery = std::make_shared<FullGallery>();
