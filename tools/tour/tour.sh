@@ -229,11 +229,9 @@ tour_one_size() {
     tap_if RateManager.HidePopup 1
     close_ads
     shot results
-    # The card is encoded on a thread of its own, which takes the real time that the game's clock
-    # needn't, and the sheet comes once it is in the gallery.
+    # The card is encoded beside the frames, and the sheet comes once it is in the gallery.
     tap_if PlayResult.ShareHightScore 0.5
-    for _ in {1..50}; do can Sheet.Close && break; sleep 0.1; wait_s 0.1; done
-    wait_s 0.5
+    wait_for Sheet.Close 3 && wait_s 0.5
     shot share
     tap_if Sheet.Close 0.5
     tap_if ShareScore.ClosePopup 1

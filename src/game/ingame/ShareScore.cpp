@@ -20,6 +20,12 @@
 #include "platform/Platform.h"
 #include "platform/Sharing.h"
 
+namespace {
+
+constexpr int kMostEncodingFrames = 30;
+
+}  // namespace
+
 void ShareScore::ShareScorePoint(int score) {
     if (scoreText) scoreText->SetText(std::to_string(score));
     if (_captureCanvas) _captureCanvas->SetActive(true);
@@ -104,9 +110,13 @@ engine::Routine ShareScore::ShareRoutine() {
     _finishCaptureProcess = false;
     _saveFailed = false;
     const std::string album = device.settings.productName + " Captures";
-    // A picture of the screen's size takes several frames' time to encode: it is done beside them.
+    // A picture of the screen's size takes several frames' time to encode: it is done beside them,
+    // for half a second of frames at most, after which the frame waits for it, so that the sheet
+    // comes within that time however fast the frames go.
     std::future<std::vector<std::uint8_t>> encoding = currentTex.EncodePngAsync();
-    while (encoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    for (int frame = 0; frame < kMostEncodingFrames &&
+                        encoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+         ++frame)
         co_await engine::NextFrame();
     device.gallery->SaveImage(encoding.get(), album, NewFileName(),
                               Bind<bool, const std::string&>(&ShareScore::CaptureCallback));
