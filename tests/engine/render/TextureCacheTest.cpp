@@ -129,28 +129,6 @@ TEST(TextureCopies, APictureReadAheadForAKnownScaleIsMadeForItAtOnce) {
     EXPECT_TRUE(cache.Get(ground, 1, false).handle);
 }
 
-// A capture, as of the score card, draws pictures at sizes that the screen seldom shows: the copies
-// that it made are let go when it ends, and those that the screen had made stay.
-TEST(TextureCopies, ACaptureLetsGoOfTheCopiesThatItMade) {
-    Device device(nullptr);
-    TextureCache& cache = device.Textures();
-    const auto shown = std::make_shared<PixelSource>(Picture(600, 400, {0, 0.5f, 1, 1}));
-    const auto card = std::make_shared<PixelSource>(Picture(600, 400, {1, 0, 0, 1}));
-    const Texture before = cache.Get(shown, 1, false);
-    ASSERT_TRUE(before.handle);
-    cache.BeginCapture();
-    EXPECT_EQ(cache.Get(shown, 1, false).handle, before.handle);
-    const Texture captured = cache.Get(card, 1, false);
-    ASSERT_TRUE(captured.handle);
-    EXPECT_TRUE(cache.Get(card, 0.2f, false).handle);
-    cache.EndCapture();
-    Frames(cache, 1);
-    EXPECT_EQ(cache.Get(shown, 1, false).serial, before.serial);
-    const Texture again = cache.Get(card, 1, false);
-    EXPECT_TRUE(again.handle);
-    EXPECT_NE(again.serial, captured.serial) << "let go, and made anew";
-}
-
 // A picture drawn before, small, has let go of its whole copy by the time the next screen needs it:
 // read ahead again, as the daily reward's panel is as home waits for the rating to close, the
 // screen's first frame finds it.

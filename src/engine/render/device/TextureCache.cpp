@@ -324,25 +324,10 @@ void TextureCache::Make(const Key& key, std::size_t index, Level& level, const P
     }
     level.own.reset(texture);
     level.serial = NextSerial();
-    if (_capturing) _madeForCapture.push_back({key, index, level.serial});
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_UpdateTexture(texture, nullptr, picture.Bytes().data(), picture.Width() * 4);
     if (std::max(picture.Width(), picture.Height()) <= Atlas::kLargestSide)
         _unpacked.push_back({key, index, texture, picture});
-}
-
-void TextureCache::EndCapture() {
-    _capturing = false;
-    for (const auto& [key, index, serial] : std::exchange(_madeForCapture, {})) {
-        const auto found = _entries.find(key);
-        if (found == _entries.end()) continue;
-        Level& level = found->second.levels[index];
-        if (level.serial != serial) continue;  // made anew since
-        std::erase_if(_unpacked, [&](const Unpacked& unpacked) {
-            return unpacked.key == key && unpacked.level == index;
-        });
-        level = {};  // read again should the screen draw it
-    }
 }
 
 void TextureCache::Pack() {

@@ -71,11 +71,6 @@ public:
     std::size_t AtlasPages() const { return _atlas.PageCount(); }
     /// Waits for every picture being read ahead and keeps it, as a later quiet frame finds them.
     void FinishReadingAhead();
-    /// Between these, the copies first made are a capture's, such as a score card drawn at the size
-    /// of a gallery's picture: they are let go when it ends, as the screen seldom draws them, and a
-    /// picture from a file would keep them for the run.
-    void BeginCapture() { _capturing = true; }
-    void EndCapture();
 
 private:
     using Key = std::pair<const PixelSource*, bool>;
@@ -160,13 +155,6 @@ private:
     std::vector<Key> _spared;
     std::vector<std::pair<Key, std::size_t>> _makeSoon;  ///< Small copies not drawn yet, to make.
     std::vector<Unpacked> _unpacked;
-    struct Made {
-        Key key;
-        std::size_t level = 0;
-        std::uint64_t serial = 0;
-    };
-    std::vector<Made> _madeForCapture;
-    bool _capturing = false;
     bool _deferring = false;
     WorkerPool _workers;  // last, so that it ends first
 };
