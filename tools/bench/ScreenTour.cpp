@@ -244,6 +244,7 @@ void ScreenTour::ChangeScene() {
 }
 
 void ScreenTour::Place(int level, engine::Vec2 world) {
+    _lastTap = "placing a level " + std::to_string(level);
     BoxInspection::Place(level, world);
     Frame(drawing);
 }
