@@ -16,6 +16,9 @@ namespace {
 constexpr char kLastHighScore[] = "LastHightScore";
 /// About the flags that the list of flags shows before it is scrolled.
 constexpr std::size_t kFlagsReadAhead = 40;
+/// The list shows a flag at most 112 units wide, which half its picture serves on screens up to 1536
+/// pixels wide: the whole, kept meanwhile for each flag, came to some 13 MB as the list opened.
+constexpr int kLargestFlagCopy = 160;
 
 int BestScore() {
     return GameManager::Instance ? GameManager::Instance->userData.hightScore : 0;
@@ -85,7 +88,7 @@ engine::Routine RankingPopup::ReadFlagsAhead() {
     co_await engine::Seconds(duration);
     const auto& flags = AllFlagData::OrShipped(nullptr).allFlags;
     for (std::size_t i = 0; i < std::min(flags.size(), kFlagsReadAhead); ++i)
-        engine::Engine::Use<engine::Graphics>().Prefetch(flags[i].flag);
+        engine::Engine::Use<engine::Graphics>().Prefetch(flags[i].flag, kLargestFlagCopy);
 }
 
 void RankingPopup::ClosePopup() {
