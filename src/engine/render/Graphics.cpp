@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -32,6 +33,11 @@ void Graphics::SetOverlay(std::function<void(Renderer&)> overlay) {
 }
 
 void Graphics::Draw() {
+    // What home read ahead for its popups waits no longer once a game is up, and home reads it again.
+    if (const std::string& scene = SceneManager::ActiveSceneName(); scene != _drawnScene) {
+        if (!_drawnScene.empty()) GetRenderer().ScreenChanged();
+        _drawnScene = scene;
+    }
     GetRenderer().DrawScreen([this] { DrawCameras(); });
 }
 

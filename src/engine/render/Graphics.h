@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -74,6 +75,7 @@ private:
     std::vector<Camera*> _cameras;      ///< The enabled ones; each takes itself out.
     std::vector<Drawable*> _drawables;  ///< Likewise.
     std::vector<Ahead> _prefetch;
+    std::string _drawnScene;  ///< The scene of the last frame drawn.
 };
 
 }  // namespace engine

@@ -297,6 +297,10 @@ void Renderer::Prefetch(const Sprite& sprite, int largestSide, float drawnAt) {
     if (sprite) _state->device.Textures().Prefetch(sprite._source, largestSide, drawnAt);
 }
 
+void Renderer::ScreenChanged() {
+    _state->device.Textures().ScreenChanged();
+}
+
 void Renderer::WaitUntilDrawn() {
     _state->device.WaitUntilDrawn();
 }

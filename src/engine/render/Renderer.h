@@ -75,6 +75,8 @@ public:
     void WaitUntilDrawn();
     /// Starts reading a picture that is likely to be drawn soon, never with more than `largestSide`
     /// pixels a side if that is given.
+    /// The pictures read ahead for the screen before and not drawn go in a while, unless drawn.
+    void ScreenChanged();
     void Prefetch(const Sprite& sprite, int largestSide = 0, float drawnAt = 0);
 
 private:

@@ -297,6 +297,12 @@ void TextureCache::MakeSoon() {
     _makeSoon.erase(_makeSoon.begin(), _makeSoon.begin() + std::ptrdiff_t(count));
 }
 
+void TextureCache::ScreenChanged() {
+    for (auto& [key, entry] : _entries) {
+        if (entry.spareFrames < 0) StartSpareCountdown(key, entry);
+    }
+}
+
 void TextureCache::FinishReadingAhead() {
     for (auto& [key, reading] : std::exchange(_prefetching, {})) Keep(key, reading);
 }

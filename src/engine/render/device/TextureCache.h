@@ -71,6 +71,9 @@ public:
     std::size_t AtlasPages() const { return _atlas.PageCount(); }
     /// Waits for every picture being read ahead and keeps it, as a later quiet frame finds them.
     void FinishReadingAhead();
+    /// The screen has changed: the pictures read ahead and not drawn yet, as for a popup of the screen
+    /// before, keep their copies as long as spares do, unless they are drawn meanwhile.
+    void ScreenChanged();
 
 private:
     using Key = std::pair<const PixelSource*, bool>;
