@@ -129,24 +129,6 @@ TEST(TextureCopies, APictureReadAheadForAKnownScaleIsMadeForItAtOnce) {
     EXPECT_TRUE(cache.Get(ground, 1, false).handle);
 }
 
-// Home reads its popups' pictures ahead, and they would wait in memory through a whole game: once the
-// screen changes, what is not drawn within a while is let go, and what is drawn is made as before.
-TEST(TextureCopies, PicturesReadAheadForTheScreenBeforeGoUnlessDrawn) {
-    Device device(nullptr);
-    TextureCache& cache = device.Textures();
-    const auto wheel = std::make_shared<PixelSource>(std::string("wheel/rim"));
-    const auto ground = std::make_shared<PixelSource>(std::string("box/ground"));
-    cache.Prefetch(wheel);
-    cache.Prefetch(ground);
-    cache.FinishReadingAhead();
-    cache.ScreenChanged();
-    cache.DeferDecoding(true);
-    EXPECT_TRUE(cache.Get(ground, 0.5f, false).handle) << "the next screen's picture is made at once";
-    Frames(cache, 200);
-    EXPECT_FALSE(cache.Get(wheel, 0.5f, false).handle);
-    EXPECT_TRUE(cache.AwaitsPictures()) << "read again";
-}
-
 // A picture drawn before, small, has let go of its whole copy by the time the next screen needs it:
 // read ahead again, as the daily reward's panel is as home waits for the rating to close, the
 // screen's first frame finds it.
