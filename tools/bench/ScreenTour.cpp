@@ -228,10 +228,13 @@ void ScreenTour::ToHome() {
     if (!WaitFor("SettingPopupIngame.ReturnHome", 3)) throw Lost("The pause popup never came");
     Wait(0.3);
     Tap("SettingPopupIngame.ReturnHome");
-    if (!WaitForScene(kHomeScene)) throw Lost("The tour never came home");
+    ArriveHome("The tour never came home");
+}
+
+void ScreenTour::ArriveHome(const std::string& lost) {
+    if (!WaitForScene(kHomeScene)) throw Lost(lost);
     Wait(0.5);
     Dismiss();
-    // Greetings come now and then: the rating, the day's reward.
     Greetings();
 }
 
@@ -302,10 +305,7 @@ void ScreenTour::VisitGame() {
     } else {
         Tap("PlayResult.ReturnHome");
     }
-    if (!WaitForScene(kHomeScene)) throw Lost("The results never led home");
-    Wait(0.5);
-    Dismiss();
-    Greetings();
+    ArriveHome("The results never led home");
 }
 
 void ScreenTour::VisitHome() {

@@ -69,6 +69,9 @@ private:
     void Place(int level, engine::Vec2 world);
     /// Closes the rating and the day's reward, whichever come, until home is clear.
     void Greetings();
+    /// Waits for home after a tap that leads there, and clears it of what greets the player; throws
+    /// with `lost` when home never comes.
+    void ArriveHome(const std::string& lost);
     void ToGame();
     void ToHome();
     /// The game's own screens: its objects circle, a booster for an ad, the top level's reward, the
