@@ -1,8 +1,10 @@
 #include "ScreenTour.h"
 
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 
+#include "Memory.h"
 #include "desktop/overlay/Overlay.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/WallClock.h"
@@ -63,6 +65,7 @@ void ScreenTour::Frame(bool draw) {
     _driver.App().Step(kStep, draw);
     if (draw) engine::Engine::Use<engine::Graphics>().WaitUntilDrawn();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (watchPeak) WatchPeak(_lastTap + " in " + before);
     if (draw) {
         const std::string after = _lastTap + " in " + before;
         if (took.count() > _slowest) {
@@ -73,6 +76,18 @@ void ScreenTour::Frame(bool draw) {
     }
     _freshScreen = draw ? engine::SceneManager::ActiveSceneName() != before
                         : _freshScreen || engine::SceneManager::ActiveSceneName() != before;
+}
+
+void ScreenTour::WatchPeak(const std::string& after) {
+    constexpr long kTraceStep = 1024;
+    const long peak = StatusKilobytes("VmHWM");
+    if (peak <= _peakKilobytes) return;
+    _peakKilobytes = peak;
+    _peakAfter = after;
+    if (tracePeak && peak >= _tracedKilobytes + kTraceStep) {
+        std::fprintf(stderr, "memory: peak %.1f MB after %s\n", double(peak) / 1024, after.c_str());
+        _tracedKilobytes = peak;
+    }
 }
 
 void ScreenTour::Wait(double seconds) {

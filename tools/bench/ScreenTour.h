@@ -45,10 +45,18 @@ public:
     std::vector<Slow> over;
     bool drawing = true;
 
+    /// Follows the peak resident size frame by frame, which costs a read of the process's status each.
+    bool watchPeak = false;
+    /// With `watchPeak`, names on standard error every rise of the peak by a megabyte or more.
+    bool tracePeak = false;
+    /// What the peak resident size came after, with `watchPeak`.
+    const std::string& PeakAfter() const { return _peakAfter; }
+
 private:
     /// What went wrong, with where the tour stood.
     std::runtime_error Lost(const std::string& what);
     void Frame(bool draw);
+    void WatchPeak(const std::string& after);
     void Wait(double seconds);
     bool WaitFor(const std::string& control, double seconds = 10);
     /// The desktop's own controls: ads, sheets.
@@ -83,6 +91,8 @@ private:
     int _width, _height;
     double _slowest = 0;
     std::string _lastTap = "the start", _slowestAfter;
+    long _peakKilobytes = 0, _tracedKilobytes = 0;
+    std::string _peakAfter;
     bool _freshScreen = false;  ///< The next frame is the first of a new scene.
 };
 

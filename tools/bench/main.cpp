@@ -95,10 +95,14 @@ void PrintResident(const char* name) {
 
 int Visit(const std::string& folder) {
     bench::ScreenTour tour(folder, kWidth, kHeight);
+    tour.watchPeak = true;
+    tour.tracePeak = std::getenv("TUMBLEJAR_BENCH_PEAKS") != nullptr;
     tour.Start(kBootScene);
     tour.ReachHome();
     tour.VisitEveryScreen();
     std::printf("peak %ld\n", bench::StatusKilobytes("VmHWM"));
+    std::fprintf(stderr, "memory: the peak came after %s\n", tour.PeakAfter().c_str());
+    tour.watchPeak = false;
     tour.drawing = false;
     for (int change = 1; change <= kManyChanges; ++change) {
         tour.ChangeScene();
@@ -128,6 +132,8 @@ std::map<std::string, double> Gather(const std::vector<std::string>& command) {
         long kilobytes = 0;
         if (std::sscanf(line->c_str(), "%31s %ld", name, &kilobytes) == 2) {
             figures[name] = double(kilobytes);
+        } else if (line->rfind("memory: ", 0) == 0) {
+            std::fprintf(stderr, "%s\n", line->c_str());
         } else {
             said += *line + "\n";
         }

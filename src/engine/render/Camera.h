@@ -37,6 +37,9 @@ public:
 
     /// Draws the view into a picture at once, also while inactive. Empty if that size cannot be had.
     Picture Render(int width, int height) const;
+    /// Reads on the workers the pictures that a `Render` of that size would draw, as it would draw
+    /// them, so that it needn't wait for them. Those it draws nowhere else go as the screen changes.
+    void ReadAhead(int width, int height) const;
 
 private:
     void OnEnable() override;

@@ -62,6 +62,10 @@ void Graphics::Prefetch(const Sprite& picture, int largestSide) {
     if (_renderer) PassOnPrefetch();
 }
 
+std::size_t Graphics::PicturesReadForDrawing() const {
+    return _renderer ? _renderer->PicturesReadForDrawing() : 0;
+}
+
 void Graphics::PassOnPrefetch() {
     for (const Ahead& ahead : std::exchange(_prefetch, {}))
         _renderer->Prefetch(ahead.picture, ahead.largestSide, ahead.drawnAt);

@@ -59,6 +59,8 @@ public:
     /// Those asked for ahead that wait for the first drawing, in the order asked: all of them in a run
     /// that draws nothing, as a test's.
     const std::vector<Ahead>& WaitingToBeRead() const { return _prefetch; }
+    /// How many picture files drawings have found neither read nor being read ahead, and waited for.
+    std::size_t PicturesReadForDrawing() const;
 
 private:
     friend class Camera;

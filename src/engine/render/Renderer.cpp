@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -100,9 +101,18 @@ struct Renderer::State {
         }
     }
 
+    /// Reads the picture ahead at the copy that a drawing at `scale` uses, if it lies in sight.
+    void ReadAhead(const Sprite& sprite, const Rect& bounds, float scale, bool grey) {
+        const Rect area{{0, 0}, Vec2(readingAhead->w, readingAhead->h)};
+        // A grey copy is one of its own, which is not read ahead.
+        if (bounds.Overlaps(area) && !grey) device.Textures().Prefetch(sprite._source, 0, scale);
+    }
+
     Device device;
     Transform2D view;  ///< To the frame's pixels, y down.
     bool capturing = false;
+    /// While reading ahead, the picture that would be drawn; nothing is.
+    std::optional<SDL_Rect> readingAhead;
     /// Counts the drawings of whole frames, each of which may run twice.
     std::uint64_t drawing = 0;
     /// The texts that the frame shows for the first time, being rendered on the workers.
@@ -143,14 +153,16 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Transfor
     }
 
     const Transform2D toPixels = state.view * transform;
+    const float scale = Larger(unitsPerPixel * Stretch(toPixels));
     // A picture out of sight, such as a row of a long list, is not even read.
+    if (state.readingAhead) return state.ReadAhead(sprite, toPixels.Bounds(rect), scale, paint.grey);
     if (!state.device.Shows(toPixels.Bounds(rect))) return;
-    const Texture texture =
-        state.device.Textures().Get(sprite._source, Larger(unitsPerPixel * Stretch(toPixels)), paint.grey);
+    const Texture texture = state.device.Textures().Get(sprite._source, scale, paint.grey);
     if (texture.handle) state.DrawSlices(texture, toPixels, paint.tint);
 }
 
 void Renderer::FillRect(const Rect& rect, Color color, const Transform2D& transform) {
+    if (_state->readingAhead) return;
     if (color.a > 0 && !rect.IsEmpty()) _state->DrawQuad({}, rect, _state->view * transform, color);
 }
 
@@ -165,10 +177,18 @@ void Renderer::DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertic
         const MeshVertex &a = vertices[indices[0]], &b = vertices[indices[1]];
         const float scale = glm::length(toPixels.ApplyToVector(b.position - a.position)) /
                             glm::length((b.uv - a.uv) * sprite.Size());
+        if (state.readingAhead) {
+            Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
+            for (const MeshVertex& v : vertices) {
+                bounds.min = glm::min(bounds.min, toPixels.Apply(v.position));
+                bounds.max = glm::max(bounds.max, toPixels.Apply(v.position));
+            }
+            return state.ReadAhead(sprite, bounds, scale, false);
+        }
         texture = state.device.Textures().Get(sprite._source, scale, false);
         if (!texture.handle) return;
     }
-    if (state.device.DrawnAgain()) return;
+    if (state.readingAhead || state.device.DrawnAgain()) return;
     state.vertices.clear();
     for (const MeshVertex& v : vertices) {
         state.vertices.push_back(
@@ -180,7 +200,8 @@ void Renderer::DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertic
 void Renderer::DrawText(const TextBlock& text, const Transform2D& transform, Color tint) {
     State& state = *_state;
     tint.a *= text._state->style.color.a;
-    if (tint.a <= 0 || transform.IsFlat()) return;
+    // Texts are rendered beside the frame that first shows them, and are no picture to read.
+    if (state.readingAhead || tint.a <= 0 || transform.IsFlat()) return;
     Transform2D toPixels = state.view * transform;
     // A text out of sight, such as a row of a long list, is not even rendered.
     const Rect ink = text._state->Layout().InkBounds();
@@ -208,6 +229,7 @@ void Renderer::DrawText(const TextBlock& text, const Transform2D& transform, Col
 }
 
 void Renderer::PushClip(const Rect& rect, const Transform2D& transform) {
+    if (_state->readingAhead) return;
     constexpr float kFar = 1e6f;
     const Rect bounds = (_state->view * transform).Bounds(rect);
     const glm::ivec2 min = glm::round(glm::clamp(bounds.min, -kFar, kFar));
@@ -216,16 +238,18 @@ void Renderer::PushClip(const Rect& rect, const Transform2D& transform) {
 }
 
 void Renderer::PopClip() {
-    _state->device.PopClip();
+    if (!_state->readingAhead) _state->device.PopClip();
 }
 
 void Renderer::PushCutout(const Sprite& shape, const Rect& rect, const Transform2D& transform,
                           const Paint& paint) {
+    if (_state->readingAhead) return;
     _state->cutouts.push_back({shape, rect, transform, paint});
     _state->device.PushLayer();
 }
 
 void Renderer::PopCutout() {
+    if (_state->readingAhead) return;
     const State::Cutout& cutout = _state->cutouts.back();
     _state->device.SetErasing(true);
     DrawSprite(cutout.shape, cutout.rect, cutout.transform, cutout.paint);
@@ -235,21 +259,21 @@ void Renderer::PopCutout() {
 }
 
 void Renderer::BeginBackdrop() {
-    _state->device.BeginBackdrop();
+    if (!_state->readingAhead) _state->device.BeginBackdrop();
 }
 
 void Renderer::EndBackdrop() {
-    _state->device.EndBackdrop();
+    if (!_state->readingAhead) _state->device.EndBackdrop();
 }
 
 void Renderer::SetView(const Rect& view) {
-    const SDL_Rect& area = _state->device.Area();
+    const SDL_Rect& area = _state->readingAhead ? *_state->readingAhead : _state->device.Area();
     const Vec2 scale = Vec2(area.w, -area.h) / view.Size();
     _state->view = {{scale.x, 0}, {0, scale.y}, Vec2(area.x, area.y + area.h) - view.min * scale};
 }
 
 void Renderer::Clear(Color color) {
-    _state->device.Clear(color);
+    if (!_state->readingAhead) _state->device.Clear(color);
 }
 
 void Renderer::DrawScreen(const std::function<void()>& draw) {
@@ -291,6 +315,21 @@ void Renderer::DrawWhole(const std::function<void()>& draw) {
     state.device.SetAwaiting(false);
     const bool read = textures.FinishDecoding();
     if (rendered || read) draw();
+}
+
+void Renderer::ReadAhead(int width, int height, const std::function<void()>& draw) {
+    if (_state->readingAhead) return;
+    TextureCache& textures = _state->device.Textures();
+    _state->readingAhead = SDL_Rect{0, 0, width, height};
+    textures.BeginCapture();
+    SetView({{0, 0}, Vec2(width, height)});
+    draw();
+    textures.EndCapture();
+    _state->readingAhead.reset();
+}
+
+std::size_t Renderer::PicturesReadForDrawing() const {
+    return _state->device.Textures().ReadForDrawing();
 }
 
 void Renderer::Prefetch(const Sprite& sprite, int largestSide, float drawnAt) {

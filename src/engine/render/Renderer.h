@@ -71,13 +71,19 @@ public:
     void DrawScreen(const std::function<void()>& draw);
     /// Runs `draw` on a transparent frame of that size. Empty if the device cannot make one.
     Picture DrawPicture(int width, int height, const std::function<void()>& draw);
+    /// Reads on the workers each picture that `draw` would draw on a picture of that size, at the
+    /// copy that it would draw, and draws nothing: a capture that comes later finds them ready.
+    void ReadAhead(int width, int height, const std::function<void()>& draw);
     /// Returns once the device has really drawn all that was asked of it.
     void WaitUntilDrawn();
     /// Starts reading a picture that is likely to be drawn soon, never with more than `largestSide`
     /// pixels a side if that is given.
-    /// The pictures read ahead for the screen before and not drawn go in a while, unless drawn.
-    void ScreenChanged();
     void Prefetch(const Sprite& sprite, int largestSide = 0, float drawnAt = 0);
+    /// The pictures read ahead for the screen before and not drawn go in a while, unless drawn, and so
+    /// do the copies made only for captures.
+    void ScreenChanged();
+    /// How many picture files drawings have found neither read nor being read ahead, since the start.
+    std::size_t PicturesReadForDrawing() const;
 
 private:
     struct State;

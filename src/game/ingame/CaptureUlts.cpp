@@ -7,15 +7,31 @@
 
 namespace CaptureUlts {
 
-engine::Picture RenderSquare(engine::Camera& captureCam, const engine::Node& captureCornerPoint,
-                             const engine::Node& bottomCornerPoint) {
+namespace {
+
+/// In the camera's screen pixels, as the side of the full-size picture.
+int SquareSide(const engine::Camera& captureCam, const engine::Node& captureCornerPoint,
+               const engine::Node& bottomCornerPoint) {
     const engine::Vec2 a = captureCam.WorldToScreen(captureCornerPoint.Position());
     const engine::Vec2 b = captureCam.WorldToScreen(bottomCornerPoint.Position());
-    const int side = int(glm::distance(a, b));
+    return int(glm::distance(a, b));
+}
+
+}  // namespace
+
+engine::Picture RenderSquare(engine::Camera& captureCam, const engine::Node& captureCornerPoint,
+                             const engine::Node& bottomCornerPoint) {
+    const int side = SquareSide(captureCam, captureCornerPoint, bottomCornerPoint);
     if (side <= 0) throw std::runtime_error("the corner points coincide");
     engine::Picture full = captureCam.Render(side, side);
     if (full.Empty()) throw std::runtime_error("the camera drew nothing");
     return full;
+}
+
+void ReadSquareAhead(const engine::Camera& captureCam, const engine::Node& captureCornerPoint,
+                     const engine::Node& bottomCornerPoint) {
+    const int side = SquareSide(captureCam, captureCornerPoint, bottomCornerPoint);
+    captureCam.ReadAhead(side, side);
 }
 
 engine::Picture DoCapturing(engine::Camera& captureCam, engine::Vec2 cameraPos,

@@ -21,6 +21,9 @@ engine::Picture DoCapturing(engine::Camera& captureCam, engine::Vec2 cameraPos,
 /// `std::runtime_error` when nothing can be drawn.
 engine::Picture RenderSquare(engine::Camera& captureCam, const engine::Node& captureCornerPoint,
                              const engine::Node& bottomCornerPoint);
+/// Reads the pictures of that full-size picture ahead, for a `RenderSquare` soon after.
+void ReadSquareAhead(const engine::Camera& captureCam, const engine::Node& captureCornerPoint,
+                     const engine::Node& bottomCornerPoint);
 engine::Picture Resize(const engine::Picture& texture2D, int targetX, int targetY);
 
 }  // namespace CaptureUlts

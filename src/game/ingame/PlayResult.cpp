@@ -37,6 +37,7 @@ void PlayResult::OpenPopup() {
     if (newHightScoreIcon) newHightScoreIcon->SetActive(best);
 
     CaptureEndgame();
+    if (shareScore) shareScore->ReadCardAhead();
 
     const bool fullLayout = platform::Store().Load("FirstRating", false);
     if (homeButton) homeButton->SetActive(!fullLayout);

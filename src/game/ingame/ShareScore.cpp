@@ -43,6 +43,16 @@ void ShareScore::Capture() {
     ShareImage();
 }
 
+void ShareScore::ReadCardAhead() {
+    if (!_captureCamera || !captureCornerPoint || !bottomCornerPoint || !_captureCanvas) return;
+    // The card is drawn only while shown, as for its capture.
+    const bool shown = _captureCanvas->IsActiveSelf();
+    _captureCanvas->SetActive(true);
+    if (targetCrop) _captureCamera->GetNode().SetPosition(targetCrop->Position());
+    CaptureUlts::ReadSquareAhead(*_captureCamera, *captureCornerPoint, *bottomCornerPoint);
+    _captureCanvas->SetActive(shown);
+}
+
 engine::Picture ShareScore::DoCapturing() {
     currentTex = {};
     engine::Picture scaled;

@@ -34,6 +34,9 @@ public:
     /// The same with the points of the game in progress.
     void ShareHightScore();
     void Capture();
+    /// Reads the card's pictures while the results show: its background alone, a picture larger
+    /// than the screen, would hold the share's frame for a tenth of a second.
+    void ReadCardAhead();
     void ShareImage();
     void OpenPopup() override;
     void ClosePopup() override;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/render/device/Device.h"
@@ -144,6 +145,58 @@ TEST(TextureCopies, APictureReadAheadAgainHasTheCopiesThatItLetGo) {
     cache.DeferDecoding(true);
     EXPECT_TRUE(cache.Get(panel, 1, false).handle);
     EXPECT_FALSE(cache.AwaitsPictures()) << "read as the screen opens";
+}
+
+/// The width of the texture that a copy lies in.
+int TextureWidth(const Texture& texture) {
+    int width = 0;
+    SDL_QueryTexture(texture.handle, nullptr, nullptr, &width, nullptr);
+    return width;
+}
+
+// A capture draws a picture at the gallery's size only: read ahead for it, a large background drawn
+// at 0.6 of its size keeps a copy of just that size, not its whole of 14 megabytes. Drawn larger on
+// the screen, it is made anew; and what only captures drew goes when the screen changes, where a
+// picture from a file would have kept it for the run.
+TEST(TextureCopies, ACapturesReadAheadKeepsACopyOfItsSizeWhichGoesWithTheScreen) {
+    Device device(nullptr);
+    TextureCache& cache = device.Textures();
+    const auto day = std::make_shared<PixelSource>(std::string("backgrounds/day"));
+    const auto night = std::make_shared<PixelSource>(std::string("backgrounds/night"));
+    const auto panel = std::make_shared<PixelSource>(std::string("ui/panel"));
+    const int whole = int(day->Size().x);
+    cache.BeginCapture();
+    cache.Prefetch(day, 0, 0.6f);
+    cache.Prefetch(night, 0, 0.6f);
+    cache.EndCapture();
+    cache.FinishReadingAhead();
+    const std::size_t read = cache.ReadForDrawing();
+
+    cache.DeferDecoding(true);
+    cache.BeginCapture();
+    const Texture captured = cache.Get(day, 0.6f, false);
+    ASSERT_TRUE(captured.handle);
+    EXPECT_EQ(TextureWidth(captured), int(std::ceil(float(whole) * 0.6f)));
+    ASSERT_TRUE(cache.Get(night, 0.6f, false).handle);
+    EXPECT_FALSE(cache.Get(panel, 1, false).handle) << "not read ahead: read for the capture";
+    cache.DeferDecoding(false);
+    ASSERT_TRUE(cache.FinishDecoding());
+    cache.EndCapture();
+    EXPECT_EQ(cache.ReadForDrawing(), read + 1) << "only the panel was read for the capture";
+
+    // The screen draws the panel too, and one background larger than the capture did.
+    cache.DeferDecoding(true);
+    ASSERT_TRUE(cache.Get(panel, 1, false).handle);
+    EXPECT_FALSE(cache.Get(night, 0.9f, false).handle) << "too coarse a copy for it";
+    cache.DeferDecoding(false);
+    ASSERT_TRUE(cache.FinishDecoding());
+    EXPECT_EQ(TextureWidth(cache.Get(night, 0.9f, false)), whole) << "its whole";
+
+    cache.ScreenChanged();
+    cache.DeferDecoding(true);
+    EXPECT_TRUE(cache.Get(panel, 1, false).handle) << "the screen's copies stay";
+    EXPECT_TRUE(cache.Get(night, 0.9f, false).handle);
+    EXPECT_FALSE(cache.Get(day, 0.6f, false).handle) << "the capture's copy went";
 }
 
 }  // namespace

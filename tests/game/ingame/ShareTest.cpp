@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
 #include "game/ingame/IngameTest.h"
 #include "game/ingame/PlayResult.h"
@@ -79,6 +80,17 @@ TEST_F(Share, TheScoreCardIsCapturedAloneWithNothingOfTheBoxOnIt) {
                      at.y - reach < seen.max.y)
             << "an object at " << at.x << ", " << at.y << " lies in the card's view";
     }
+}
+
+// The card's background is a picture larger than the screen: read as the share's frame drew it, it
+// held that frame for a tenth of a second. The results read the card's pictures while they show.
+TEST_F(Share, TheScoreCardsPicturesAreReadWhileTheResultsShow) {
+    const engine::Graphics& graphics = engine::Engine::Use<engine::Graphics>();
+    ShareScore& share = The<ShareScore>();
+    share._captureCanvas->SetActive(true);  // as the share shows it
+    const std::size_t before = graphics.PicturesReadForDrawing();
+    EXPECT_FALSE(share.DoCapturing().Empty());
+    EXPECT_EQ(graphics.PicturesReadForDrawing(), before) << "the capture waited for pictures";
 }
 
 TEST_F(Share, AGallerySaveThatFailsSharesNothingAndTheNextShareWorks) {

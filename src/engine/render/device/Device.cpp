@@ -88,6 +88,7 @@ void Device::EndScreen() {
 bool Device::BeginPicture(int width, int height) {
     if (!Prepare(_picture, {width, height})) return false;
     Begin(_picture.get(), {width, height}, {0, 0, width, height});
+    _textures.BeginCapture();
     ClearTarget(kTransparent);
     return true;
 }
@@ -101,6 +102,7 @@ Picture Device::EndPicture() {
         picture = {};
     }
     _picture.reset();
+    _textures.EndCapture();
     pixels::Unpremultiply(picture);
     return picture;
 }

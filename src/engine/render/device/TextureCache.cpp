@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <span>
 
 #include "engine/core/Log.h"
@@ -20,6 +21,9 @@ constexpr std::size_t kMadeSoonAFrame = 12;
 /// The bytes of textures of their own let go of each drawing, once nobody holds their pictures: more
 /// than a screen's large pictures, as a screen that comes and goes every few frames must not pile up.
 constexpr std::size_t kLetGoAFrame = std::size_t{24} << 20;
+
+/// A copy made at the very size that a capture draws may serve a drawing this much larger.
+constexpr float kExactSlack = 1.01f;
 
 /// The largest side of a picture's copy at that level.
 int SideAt(Vec2 size, std::size_t level) {
@@ -50,6 +54,9 @@ Texture TextureCache::Get(const std::shared_ptr<const PixelSource>& source, floa
     if (entry.source.expired()) entry = {.source = source};
     if (level < entry.levels.size()) {
         Level& copy = entry.levels[level];
+        // A copy made for a capture at its size, drawn larger: made anew from the whole.
+        if (copy.holds > 0 && scale > copy.holds * kExactSlack) copy = {};
+        if (!_capturing) copy.forCapture = false;  // the screen draws it too
         if (copy.made) {
             // Read ahead again but drawn from a copy made before: its spares wait no longer than others.
             if (entry.spareFrames < 0) StartSpareCountdown(key, entry);
@@ -96,6 +103,7 @@ Texture TextureCache::Get(const std::shared_ptr<const PixelSource>& source, floa
     if (_deferring && fromFile) {
         const auto [reading, isNew] = _reading.try_emplace(key);
         if (isNew) {
+            ++_readForDrawing;
             reading->second = {
                 source,
                 _workers.Submit([source, grey, levels] { return Decode(*source, grey, levels); },
@@ -105,6 +113,7 @@ Texture TextureCache::Get(const std::shared_ptr<const PixelSource>& source, floa
         reading->second.level = std::min(reading->second.level, level);
         return {};
     }
+    if (fromFile) ++_readForDrawing;
     Decoded decoded = Decode(*source, grey, levels);
     if (!decoded.read) source->Load();  // which says why
     Upload(key, decoded, level);
@@ -126,6 +135,13 @@ void TextureCache::Prefetch(const std::shared_ptr<const PixelSource>& source, in
             return;
         }
     }
+    // A capture draws a picture at one size only, the gallery's: a copy of just that size will do.
+    // A large background drawn at 0.6 of its size would otherwise keep its whole copy.
+    if (_capturing && drawnAt > 0 && drawnAt < 1) {
+        auto decoded = _workers.Submit([source, drawnAt] { return DecodeExact(*source, drawnAt); });
+        _prefetching[key] = {source, std::move(decoded), LevelFor(drawnAt), nullptr, 0, true};
+        return;
+    }
     // Drawn at a known size, as the box is, it needs no finer copy: a window made larger reads it again.
     if (drawnAt > 0) {
         const int drawnSide = SideAt(source->Size(), LevelFor(drawnAt));
@@ -135,8 +151,8 @@ void TextureCache::Prefetch(const std::shared_ptr<const PixelSource>& source, in
     auto decoded = _workers.Submit([source, largestSide, taken] {
         return taken->exchange(true) ? Decoded{} : DecodeAhead(*source, largestSide);
     });
-    _prefetching[key] = {source, std::move(decoded), drawnAt > 0 ? LevelFor(drawnAt) : kLevels, taken,
-                         largestSide};
+    _prefetching[key] = {source, std::move(decoded), drawnAt > 0 ? LevelFor(drawnAt) : kLevels,
+                         taken,  largestSide,        _capturing};
 }
 
 void TextureCache::Collect() {
@@ -164,7 +180,8 @@ void TextureCache::Hold(const Key& key, const std::shared_ptr<const PixelSource>
         if (i < decoded.levels.size() && !decoded.levels[i].Empty()) {
             level.spare = std::move(decoded.levels[i]);
             level.ink = decoded.inks[i];
-        } else {
+            if (i + 1 == decoded.levels.size()) level.holds = decoded.exact;
+        } else if (decoded.exact == 0) {
             level.made = true;  // halved to nothing
         }
     }
@@ -214,6 +231,24 @@ TextureCache::Decoded TextureCache::DecodePixels(const PixelSource& source, bool
     return decoded;
 }
 
+TextureCache::Decoded TextureCache::DecodeExact(const PixelSource& source, float scale) {
+    Decoded decoded = DecodePixels(source, false, 1);
+    if (!decoded.read) return decoded;
+    Picture whole = std::move(decoded.levels[0]);
+    const int width = std::max(1, int(std::ceil(float(whole.Width()) * scale)));
+    const int height = std::max(1, int(std::ceil(float(whole.Height()) * scale)));
+    // In steps of at most a half, each of which averages what it takes in.
+    while (whole.Width() != width || whole.Height() != height)
+        whole = pixels::Stretched(whole, std::max(width, whole.Width() / 2),
+                                  std::max(height, whole.Height() / 2));
+    decoded.dropped = LevelFor(scale);
+    decoded.levels.assign(decoded.dropped, Picture{});
+    decoded.levels.push_back(std::move(whole));
+    decoded.exact = scale;
+    MapInk(decoded, decoded.dropped);
+    return decoded;
+}
+
 TextureCache::Decoded TextureCache::DecodeAhead(const PixelSource& source, int largestSide) {
     Decoded decoded = DecodePixels(source, false, kLevels);
     for (Picture& picture : decoded.levels) {
@@ -233,7 +268,7 @@ void TextureCache::Upload(const Key& key, Decoded& decoded, std::size_t drawn) {
         return;
     }
     entry.opaque = decoded.opaque;
-    const bool halvedAway = decoded.levels.back().Empty();
+    const bool halvedAway = decoded.levels.back().Empty() && decoded.exact == 0;
     for (std::size_t i = 0; i < kLevels; ++i) {
         Level& level = entry.levels[i];
         if (level.made || i < decoded.dropped) continue;  // the dropped are read again if drawn
@@ -243,6 +278,7 @@ void TextureCache::Upload(const Key& key, Decoded& decoded, std::size_t drawn) {
         }
         Picture& picture = decoded.levels[i];
         level.ink = decoded.inks[i];
+        if (i + 1 == decoded.levels.size()) level.holds = decoded.exact;
         const bool large = std::max(picture.Width(), picture.Height()) > Atlas::kLargestSide;
         if (i == drawn || (i > drawn && large)) {
             Make(key, i, level, picture);
@@ -300,6 +336,9 @@ void TextureCache::MakeSoon() {
 void TextureCache::ScreenChanged() {
     for (auto& [key, entry] : _entries) {
         if (entry.spareFrames < 0) StartSpareCountdown(key, entry);
+        for (Level& level : entry.levels) {
+            if (level.forCapture) level = {};  // read again should a screen draw it
+        }
     }
 }
 
@@ -314,8 +353,10 @@ void TextureCache::Keep(const Key& key, Reading& reading) {
     // The copy that it will be drawn at, where that is known, is made now, in a frame of the screen
     // before.
     Entry& entry = _entries[key];
-    if (reading.level < kLevels && !entry.levels[reading.level].spare.Empty())
+    if (reading.level < kLevels && !entry.levels[reading.level].spare.Empty()) {
         MakeReadAhead(key, entry, reading.level);
+        entry.levels[reading.level].forCapture = reading.forCapture;
+    }
 }
 
 void TextureCache::Make(const Key& key, std::size_t index, Level& level, const Picture& picture) {
@@ -330,6 +371,7 @@ void TextureCache::Make(const Key& key, std::size_t index, Level& level, const P
     }
     level.own.reset(texture);
     level.serial = NextSerial();
+    level.forCapture = _capturing;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_UpdateTexture(texture, nullptr, picture.Bytes().data(), picture.Width() * 4);
     if (std::max(picture.Width(), picture.Height()) <= Atlas::kLargestSide)

@@ -72,8 +72,16 @@ public:
     /// Waits for every picture being read ahead and keeps it, as a later quiet frame finds them.
     void FinishReadingAhead();
     /// The screen has changed: the pictures read ahead and not drawn yet, as for a popup of the screen
-    /// before, keep their copies as long as spares do, unless they are drawn meanwhile.
+    /// before, keep their copies as long as spares do, unless they are drawn meanwhile. The copies
+    /// made for captures alone go: a score card drawn at the size of a gallery's picture would keep a
+    /// background's whole copy for the run, as pictures from files keep theirs.
     void ScreenChanged();
+    /// Between these, the copies made or read ahead are a capture's, until a screen draws them too.
+    void BeginCapture() { _capturing = true; }
+    void EndCapture() { _capturing = false; }
+    /// How many picture files drawings have found neither read nor being read ahead, and waited
+    /// for, since the start.
+    std::size_t ReadForDrawing() const { return _readForDrawing; }
 
 private:
     using Key = std::pair<const PixelSource*, bool>;
@@ -84,6 +92,9 @@ private:
         bool opaque = false;
         bool read = false;
         std::size_t dropped = 0;  ///< The first levels, let go as larger than a place shows.
+        /// Of a copy made at the very size that a capture draws, that size as a share of the whole's;
+        /// it is the last level, and the only one.
+        float exact = 0;
     };
     /// One size of a picture: a square of the atlas, or a texture of its own if it is large.
     struct Level {
@@ -94,6 +105,11 @@ private:
         std::uint64_t serial = 0;
         /// Read, but not yet a texture.
         Picture spare;
+        /// Made by a capture, and not drawn on the screen since.
+        bool forCapture = false;
+        /// Of a copy made at a capture's size, that size as a share of the whole's: drawn larger, it
+        /// is made anew.
+        float holds = 0;
         std::shared_ptr<const InkMap> ink;
 
         std::size_t OwnBytes() const;
@@ -124,6 +140,7 @@ private:
         /// Of a read ahead: whether a worker has taken it up, or a frame that needs it now took it over.
         std::shared_ptr<std::atomic<bool>> taken;
         int largestSide = 0;
+        bool forCapture = false;  ///< Read ahead for a capture.
     };
 
     static Decoded Decode(const PixelSource& source, bool grey, std::size_t levels);
@@ -133,6 +150,8 @@ private:
     /// All copies, but those with more than `largestSide` pixels a side if that is given, let go on
     /// the worker, where freeing them costs no frame.
     static Decoded DecodeAhead(const PixelSource& source, int largestSide);
+    /// The one copy of the picture at `scale` of its size, as a capture draws it.
+    static Decoded DecodeExact(const PixelSource& source, float scale);
     /// Makes textures of the copy `drawn` and the coarser large ones; the finer large ones wait as
     /// spares, the other small ones to be made soon.
     void Upload(const Key& key, Decoded& decoded, std::size_t drawn);
@@ -159,6 +178,8 @@ private:
     std::vector<std::pair<Key, std::size_t>> _makeSoon;  ///< Small copies not drawn yet, to make.
     std::vector<Unpacked> _unpacked;
     bool _deferring = false;
+    bool _capturing = false;
+    std::size_t _readForDrawing = 0;
     WorkerPool _workers;  // last, so that it ends first
 };
 
