@@ -1,6 +1,9 @@
 #include "desktop/DesktopSheets.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <chrono>
 #include <sstream>
 #include <vector>
 
@@ -20,6 +23,7 @@ constexpr float kTextSize = 44;
 constexpr float kLineHeight = 62;
 /// Pixels; about twice the picture's room on the largest screens.
 constexpr float kLargestSide = 900;
+constexpr int kMostReadingFrames = 30;
 
 /// The text's words gathered into lines no wider than `width`. A word wider than that stands on a
 /// line of its own, to be ellipsised when it is drawn.
@@ -49,24 +53,47 @@ Rect Fitted(Vec2 picture, const Rect& room) {
     return Rect::Around(room.Center(), picture * scale);
 }
 
+/// The picture at no more than `kLargestSide` a side: nothing mipmaps a picture, so one drawn at less
+/// than half its size would come out jagged.
+std::optional<engine::Picture> ReadShrunk(const std::string& path) {
+    std::optional<engine::Picture> picture = engine::Picture::LoadPng(path);
+    // What the file's reader noted of a failure is this thread's own, and would outlive it.
+    SDL_TLSCleanup();
+    if (!picture) return picture;
+    const float shrink = kLargestSide / float(std::max(picture->Width(), picture->Height()));
+    if (shrink < 1) {
+        *picture = picture->Resized(std::max(1, int(float(picture->Width()) * shrink)),
+                                    std::max(1, int(float(picture->Height()) * shrink)));
+    }
+    return picture;
+}
+
 }  // namespace
 
 ShareSheetLayer::ShareSheetLayer(std::string title, const std::string& picturePath, std::string text)
     : OverlayLayer(Depth::Sheet), _title(std::move(title)), _text(std::move(text)) {
-    if (picturePath.empty()) return;
-    if (std::optional<engine::Picture> picture = engine::Picture::LoadPng(picturePath)) {
+    if (!picturePath.empty()) _reading = std::async(std::launch::async, ReadShrunk, picturePath);
+}
+
+void ShareSheetLayer::WaitForPicture() {
+    if (_reading.valid()) _reading.wait();
+}
+
+bool ShareSheetLayer::PictureIn() {
+    if (!_reading.valid()) return true;
+    // Half a second of frames at most, however fast they go; then the frame waits for it.
+    if (_reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+        ++_framesWaited < kMostReadingFrames)
+        return false;
+    if (std::optional<engine::Picture> picture = _reading.get()) {
         _pictureSize = Vec2(float(picture->Width()), float(picture->Height()));
-        // Nothing mipmaps a picture, so one drawn at less than half its size would come out jagged.
-        const float shrink = kLargestSide / std::max(_pictureSize.x, _pictureSize.y);
-        if (shrink < 1) {
-            *picture = picture->Resized(std::max(1, int(_pictureSize.x * shrink)),
-                                        std::max(1, int(_pictureSize.y * shrink)));
-        }
         _picture = engine::Sprite(std::move(*picture));
     }
+    return true;
 }
 
 void ShareSheetLayer::Compose(Sketch& sketch) {
+    if (!PictureIn()) return;
     const Rect screen = Sketch::ScreenRect();
     const Rect panel = Look::TitledPanel(sketch, _title, std::min(1300.f, screen.Height() - 260));
 

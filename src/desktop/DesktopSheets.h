@@ -1,10 +1,13 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "desktop/overlay/Overlay.h"
 #include "desktop/overlay/OverlayLayer.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
 #include "platform/Review.h"
 #include "platform/Sharing.h"
@@ -31,14 +34,23 @@ class ShareSheetLayer : public OverlayLayer {
 public:
     static constexpr int kMaxLines = 3;
 
-    /// A picture that can't be read leaves the share icon in its place.
+    /// A picture that can't be read leaves the share icon in its place. It is read beside the frames,
+    /// for a screen-sized picture takes a few frames' time to read: the sheet shows once it is in, or
+    /// after half a second of frames, when the frame waits for it.
     ShareSheetLayer(std::string title, const std::string& picturePath, std::string text);
 
     void Compose(Sketch& sketch) override;
     bool HoldsAppPaused() const override { return true; }
+    /// Waits for the picture being read, for whoever needs the whole sheet at once.
+    void WaitForPicture();
 
 private:
+    /// Takes the picture once it is read; whether the sheet can be shown.
+    bool PictureIn();
+
     std::string _title;
+    std::future<std::optional<engine::Picture>> _reading;
+    int _framesWaited = 0;
     engine::Sprite _picture;
     engine::Vec2 _pictureSize{0};
     std::string _text;

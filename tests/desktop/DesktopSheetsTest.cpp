@@ -23,6 +23,7 @@ struct Drawn {
 
 Drawn Compose(desktop::ShareSheetLayer& layer) {
     desktop::Sketch sketch;
+    layer.WaitForPicture();
     layer.Compose(sketch);
     Drawn drawn;
     for (const auto& item : sketch.Items()) {
@@ -105,7 +106,8 @@ TEST_F(ShareSheet, TheDesktopSheetPausesTheGameUntilClosed) {
     const std::string address = "https://store.tumblejar.invalid/apps/details?id=org.tumblejar.game";
     platform::Get().shareSheet->Share(Card(540, 960), "This is my highscore", address);
     Frame();
-    EXPECT_TRUE(engine::Engine::Get().IsPaused());
+    EXPECT_TRUE(engine::Engine::Get().IsPaused()) << "while its picture is read too";
+    ASSERT_TRUE(WaitUntil([&] { return OverlayHas("Sheet.Close"); }, 0.5)) << "the sheet never showed";
     EXPECT_THAT(Platform().GetOverlay().Texts(), Contains(address));
     Shot("share-sheet");
     TapOverlay("Sheet.Close");

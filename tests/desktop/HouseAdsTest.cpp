@@ -187,6 +187,7 @@ TEST_F(HouseAds, SheetsCloseAndTheShareSheetPausesTheApp) {
     platform::Get().shareSheet->Share(folder.string() + "/Image_1.png", "My score", "I scored 120!");
     Frame();
     EXPECT_TRUE(engine::Engine::Get().IsPaused());
+    ASSERT_TRUE(WaitUntil([&] { return OverlayHas("Sheet.Close"); }, 0.5)) << "the sheet never showed";
     EXPECT_THAT(Platform().GetOverlay().Texts(), Contains("My score"));
     Shot("share");
     TapOverlay("Sheet.Close");
