@@ -65,6 +65,7 @@ void ScreenTour::Frame(bool draw) {
     _driver.App().Step(kStep, draw);
     if (draw) engine::Engine::Use<engine::Graphics>().WaitUntilDrawn();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    ++_framesSinceTap;
     if (watchPeak) WatchPeak(_lastTap + " in " + before);
     if (draw) {
         const std::string after = _lastTap + " in " + before;
@@ -85,7 +86,8 @@ void ScreenTour::WatchPeak(const std::string& after) {
     _peakKilobytes = peak;
     _peakAfter = after;
     if (tracePeak && peak >= _tracedKilobytes + kTraceStep) {
-        std::fprintf(stderr, "memory: peak %.1f MB after %s\n", double(peak) / 1024, after.c_str());
+        std::fprintf(stderr, "memory: peak %.1f MB, %d frames after %s\n", double(peak) / 1024,
+                     _framesSinceTap, after.c_str());
         _tracedKilobytes = peak;
     }
 }
@@ -148,6 +150,7 @@ void ScreenTour::Tap(const std::string& control) {
     const auto point = Locate(control);
     if (!point) throw Lost("The tour can't reach " + control);
     _lastTap = control;
+    _framesSinceTap = 0;
     _driver.App().Press(*point);
     Frame(drawing);
     _driver.App().Release(*point);
@@ -203,6 +206,7 @@ void ScreenTour::OpenAndClose(const std::string& opener, const std::string& clos
 void ScreenTour::TouchBox() {
     const engine::Vec2 box{float(_width) / 2, float(_height) * 2 / 3};
     _lastTap = "the box";
+    _framesSinceTap = 0;
     _driver.App().Press(box);
     Frame(drawing);
     _driver.App().Release(box);
@@ -263,6 +267,7 @@ void ScreenTour::ChangeScene() {
 
 void ScreenTour::Place(int level, engine::Vec2 world) {
     _lastTap = "placing a level " + std::to_string(level);
+    _framesSinceTap = 0;
     BoxInspection::Place(level, world);
     Frame(drawing);
 }

@@ -92,6 +92,7 @@ private:
     double _slowest = 0;
     std::string _lastTap = "the start", _slowestAfter;
     long _peakKilobytes = 0, _tracedKilobytes = 0;
+    int _framesSinceTap = 0;
     std::string _peakAfter;
     bool _freshScreen = false;  ///< The next frame is the first of a new scene.
 };

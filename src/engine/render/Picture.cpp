@@ -1,6 +1,7 @@
 #include "engine/render/Picture.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 
@@ -9,15 +10,16 @@
 namespace engine {
 namespace {
 
-std::optional<Picture> ReadPng(SDL_RWops* stream) {
-    if (!stream) return std::nullopt;
-    const pixels::Surface loaded(IMG_LoadPNG_RW(stream));
-    SDL_RWclose(stream);
-    if (!loaded) return std::nullopt;
-    Picture picture(loaded->w, loaded->h);
-    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(loaded.get(), nullptr, pixels::View(picture).get(), nullptr) != 0)
+/// Decodes straight into the picture's own pixels: a decoder's surface and a copy of it would hold a
+/// large background twice, tens of megabytes, while it is read.
+std::optional<Picture> FinishReading(png_image& image, bool begun) {
+    if (!begun) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    Picture picture(int(image.width), int(image.height));
+    if (picture.Empty() || !png_image_finish_read(&image, nullptr, picture.Bytes().data(), 0, nullptr)) {
+        png_image_free(&image);
         return std::nullopt;
+    }
     return picture;
 }
 
@@ -36,11 +38,15 @@ Picture::Picture(int width, int height, Color fill) {
 }
 
 std::optional<Picture> Picture::DecodePng(std::span<const std::uint8_t> bytes) {
-    return ReadPng(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    return FinishReading(image, png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
 }
 
 std::optional<Picture> Picture::LoadPng(const std::string& path) {
-    return ReadPng(SDL_RWFromFile(path.c_str(), "rb"));
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    return FinishReading(image, png_image_begin_read_from_file(&image, path.c_str()));
 }
 
 std::vector<std::uint8_t> Picture::EncodePng() const {
@@ -58,8 +64,12 @@ std::vector<std::uint8_t> Picture::EncodePng() const {
     return png;
 }
 
-std::future<std::vector<std::uint8_t>> Picture::EncodePngAsync() const {
-    return std::async(std::launch::async, [copy = *this] { return copy.EncodePng(); });
+std::future<std::vector<std::uint8_t>> Picture::EncodePngAsync() const& {
+    return Picture(*this).EncodePngAsync();
+}
+
+std::future<std::vector<std::uint8_t>> Picture::EncodePngAsync() && {
+    return std::async(std::launch::async, [picture = std::move(*this)] { return picture.EncodePng(); });
 }
 
 bool Picture::SavePng(const std::string& path) const {
@@ -78,12 +88,11 @@ Color Picture::At(int x, int y) const {
 
 Picture Picture::Resized(int width, int height) const {
     if (Empty() || width <= 0 || height <= 0) return {};
-    Picture result = *this;
-    pixels::Premultiply(result);
-    while (result._width != width || result._height != height) {
-        result = pixels::Stretched(result, std::max(width, result._width / 2),
-                                   std::max(height, result._height / 2));
-    }
+    // An opaque picture, such as a capture of a card, is its own premultiplied copy.
+    if (pixels::IsOpaque(*this)) return pixels::Resized(*this, width, height);
+    Picture premultiplied = *this;
+    pixels::Premultiply(premultiplied);
+    Picture result = pixels::Resized(premultiplied, width, height);
     pixels::Unpremultiply(result);
     return result;
 }

@@ -25,7 +25,9 @@ public:
     std::vector<std::uint8_t> EncodePng() const;
     /// The same on a thread of its own, from a copy: a picture of the screen's size takes several
     /// frames' time to encode.
-    std::future<std::vector<std::uint8_t>> EncodePngAsync() const;
+    std::future<std::vector<std::uint8_t>> EncodePngAsync() const&;
+    /// The same from the picture itself, which is let go once encoded.
+    std::future<std::vector<std::uint8_t>> EncodePngAsync() &&;
     bool SavePng(const std::string& path) const;
 
     int Width() const { return _width; }

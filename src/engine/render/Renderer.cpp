@@ -200,14 +200,20 @@ void Renderer::DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertic
 void Renderer::DrawText(const TextBlock& text, const Transform2D& transform, Color tint) {
     State& state = *_state;
     tint.a *= text._state->style.color.a;
-    // Texts are rendered beside the frame that first shows them, and are no picture to read.
-    if (state.readingAhead || tint.a <= 0 || transform.IsFlat()) return;
+    if (tint.a <= 0 || transform.IsFlat()) return;
     Transform2D toPixels = state.view * transform;
     // A text out of sight, such as a row of a long list, is not even rendered.
     const Rect ink = text._state->Layout().InkBounds();
-    if (ink.IsEmpty() || !state.device.Shows(toPixels.Bounds(ink))) return;
     TextureCache& textures = state.device.Textures();
     TextBlock::State& block = *text._state;
+    if (state.readingAhead) {
+        // Rendered on the workers, exact, as the capture will want it.
+        const Rect area{{0, 0}, Vec2(state.readingAhead->w, state.readingAhead->h)};
+        if (!ink.IsEmpty() && toPixels.Bounds(ink).Overlaps(area))
+            block.Raster(Larger(Stretch(toPixels)), true, 0, &textures.Workers());
+        return;
+    }
+    if (ink.IsEmpty() || !state.device.Shows(toPixels.Bounds(ink))) return;
     // Only the first time round: a frame drawn again must find everything it shows.
     const TextRaster* raster = block.Raster(Larger(Stretch(toPixels)), state.capturing, state.drawing,
                                             textures.Deferring() ? &textures.Workers() : nullptr);

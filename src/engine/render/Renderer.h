@@ -72,7 +72,8 @@ public:
     /// Runs `draw` on a transparent frame of that size. Empty if the device cannot make one.
     Picture DrawPicture(int width, int height, const std::function<void()>& draw);
     /// Reads on the workers each picture that `draw` would draw on a picture of that size, at the
-    /// copy that it would draw, and draws nothing: a capture that comes later finds them ready.
+    /// copy that it would draw, and renders its texts there, and draws nothing: a capture that comes
+    /// later finds them ready.
     void ReadAhead(int width, int height, const std::function<void()>& draw);
     /// Returns once the device has really drawn all that was asked of it.
     void WaitUntilDrawn();

@@ -37,7 +37,7 @@ void PlayResult::OpenPopup() {
     if (newHightScoreIcon) newHightScoreIcon->SetActive(best);
 
     CaptureEndgame();
-    if (shareScore) shareScore->ReadCardAhead();
+    if (shareScore) shareScore->ReadCardAhead(score);
 
     const bool fullLayout = platform::Store().Load("FirstRating", false);
     if (homeButton) homeButton->SetActive(!fullLayout);
@@ -70,7 +70,7 @@ void PlayResult::CaptureEndgame() {
         if (currentTex.Empty()) return;
         if (captureImage) captureImage->texture = engine::Sprite(currentTex);
         // Encoding took the results' first frame some tens of milliseconds: it is done beside the frames.
-        platform::Store().SaveImage("Screenshot.png", currentTex.EncodePngAsync());
+        platform::Store().SaveImage("Screenshot.png", std::move(currentTex).EncodePngAsync());
     } catch (const std::exception&) {
         engine::Log::Error("Capture failed");
     }

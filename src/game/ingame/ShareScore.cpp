@@ -43,8 +43,9 @@ void ShareScore::Capture() {
     ShareImage();
 }
 
-void ShareScore::ReadCardAhead() {
+void ShareScore::ReadCardAhead(int score) {
     if (!_captureCamera || !captureCornerPoint || !bottomCornerPoint || !_captureCanvas) return;
+    if (scoreText) scoreText->SetText(std::to_string(score));
     // The card is drawn only while shown, as for its capture.
     const bool shown = _captureCanvas->IsActiveSelf();
     _captureCanvas->SetActive(true);
@@ -123,7 +124,7 @@ engine::Routine ShareScore::ShareRoutine() {
     // A picture of the screen's size takes several frames' time to encode: it is done beside them,
     // for half a second of frames at most, after which the frame waits for it, so that the sheet
     // comes within that time however fast the frames go.
-    std::future<std::vector<std::uint8_t>> encoding = currentTex.EncodePngAsync();
+    std::future<std::vector<std::uint8_t>> encoding = std::move(currentTex).EncodePngAsync();
     for (int frame = 0; frame < kMostEncodingFrames &&
                         encoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
          ++frame)

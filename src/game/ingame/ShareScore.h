@@ -34,9 +34,10 @@ public:
     /// The same with the points of the game in progress.
     void ShareHightScore();
     void Capture();
-    /// Reads the card's pictures while the results show: its background alone, a picture larger
-    /// than the screen, would hold the share's frame for a tenth of a second.
-    void ReadCardAhead();
+    /// Reads the card's pictures and renders its texts, with that score, while the results show: its
+    /// background alone, a picture larger than the screen, would hold the share's frame for a tenth
+    /// of a second.
+    void ReadCardAhead(int score);
     void ShareImage();
     void OpenPopup() override;
     void ClosePopup() override;

@@ -70,6 +70,16 @@ Picture Stretched(const Picture& picture, int width, int height) {
     return result;
 }
 
+Picture Resized(const Picture& picture, int width, int height) {
+    if (picture.Width() == width && picture.Height() == height) return picture;
+    Picture result =
+        Stretched(picture, std::max(width, picture.Width() / 2), std::max(height, picture.Height() / 2));
+    while (result.Width() != width || result.Height() != height)
+        result =
+            Stretched(result, std::max(width, result.Width() / 2), std::max(height, result.Height() / 2));
+    return result;
+}
+
 Picture Halved(const Picture& picture) {
     return Stretched(picture, (picture.Width() + 1) / 2, (picture.Height() + 1) / 2);
 }

@@ -26,6 +26,8 @@ void MakeGrey(Picture& picture);
 bool IsOpaque(const Picture& picture);
 /// Bilinear, so it skips pixels if it shrinks to less than half.
 Picture Stretched(const Picture& picture, int width, int height);
+/// Stretched in steps of at most a half, so that each averages all that it takes in.
+Picture Resized(const Picture& picture, int width, int height);
 Picture Halved(const Picture& picture);
 
 }  // namespace engine::pixels

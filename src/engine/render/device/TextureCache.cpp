@@ -234,16 +234,12 @@ TextureCache::Decoded TextureCache::DecodePixels(const PixelSource& source, bool
 TextureCache::Decoded TextureCache::DecodeExact(const PixelSource& source, float scale) {
     Decoded decoded = DecodePixels(source, false, 1);
     if (!decoded.read) return decoded;
-    Picture whole = std::move(decoded.levels[0]);
+    const Picture whole = std::move(decoded.levels[0]);
     const int width = std::max(1, int(std::ceil(float(whole.Width()) * scale)));
     const int height = std::max(1, int(std::ceil(float(whole.Height()) * scale)));
-    // In steps of at most a half, each of which averages what it takes in.
-    while (whole.Width() != width || whole.Height() != height)
-        whole = pixels::Stretched(whole, std::max(width, whole.Width() / 2),
-                                  std::max(height, whole.Height() / 2));
     decoded.dropped = LevelFor(scale);
     decoded.levels.assign(decoded.dropped, Picture{});
-    decoded.levels.push_back(std::move(whole));
+    decoded.levels.push_back(pixels::Resized(whole, width, height));
     decoded.exact = scale;
     MapInk(decoded, decoded.dropped);
     return decoded;
