@@ -109,14 +109,15 @@ void Child::Stop() {
 int Child::Wait() {
     if (_status) return *_status;
     // Whatever it still writes is read and dropped, so that a full pipe never holds up its end.
-    // One that has fallen silent is ended.
-    while (ReadLine()) {
+    // One that has fallen silent is ended, and failed, even should it have ended well meanwhile: what
+    // it wrote after its silence went unread.
+    while (!_silent && ReadLine()) {
     }
     if (_silent) kill(_pid, SIGKILL);
     int status = 0;
     while (waitpid(_pid, &status, 0) < 0 && errno == EINTR) {
     }
-    _status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    _status = WIFEXITED(status) && !_silent ? WEXITSTATUS(status) : -1;
     return *_status;
 }
 

@@ -28,7 +28,7 @@ public:
     std::optional<std::string> ReadLine(std::chrono::seconds patience = std::chrono::seconds(120));
     /// Asks it to quit, as closing its window would.
     void Stop();
-    /// Waits for its end: its exit status, or -1 if a signal ended it.
+    /// Waits for its end: its exit status, or -1 if a signal ended it or it fell silent.
     int Wait();
 
     std::chrono::steady_clock::time_point Started() const { return _started; }

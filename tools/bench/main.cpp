@@ -21,6 +21,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -124,10 +125,12 @@ int BareGrowth() {
 
 /// Runs a child of the bench and gathers the "name kilobytes" lines that it prints.
 std::map<std::string, double> Gather(const std::vector<std::string>& command) {
+    // The tour of every screen says nothing until its end, and may take minutes on a loaded machine.
+    constexpr std::chrono::seconds kPatience{900};
     bench::Child child(command, bench::DisplayVariables());
     std::map<std::string, double> figures;
     std::string said;
-    while (const auto line = child.ReadLine()) {
+    while (const auto line = child.ReadLine(kPatience)) {
         char name[32];
         long kilobytes = 0;
         if (std::sscanf(line->c_str(), "%31s %ld", name, &kilobytes) == 2) {
@@ -138,7 +141,7 @@ std::map<std::string, double> Gather(const std::vector<std::string>& command) {
             said += *line + "\n";
         }
     }
-    if (child.Wait() != 0) throw std::runtime_error(command[1] + " failed:\n" + said);
+    if (child.Wait() != 0) throw std::runtime_error(command[1] + " failed or fell silent:\n" + said);
     return figures;
 }
 
