@@ -14,6 +14,7 @@ constexpr float kHeldBackProgress = 0.9f;
 struct Scenes : System {
     std::map<std::string, Builder> builders;
     std::string active;
+    std::uint64_t made = 0;
     std::string requested;
     std::shared_ptr<SceneLoad> load;
 };
@@ -57,6 +58,7 @@ void ApplyRequest() {
     const auto load = std::exchange(scenes.load, nullptr);
     Engine::Use<Stage>().ReplaceScene([&scenes, name = scenes.requested](Node& scene) {
         scenes.active = name;
+        ++scenes.made;
         scenes.builders.at(name)(scene);
     });
     load->progress = 1;
@@ -65,6 +67,10 @@ void ApplyRequest() {
 
 const std::string& ActiveSceneName() {
     return State().active;
+}
+
+std::uint64_t ScenesMade() {
+    return State().made;
 }
 
 Node& CreateNode(std::string name) {

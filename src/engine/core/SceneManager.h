@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
 void LoadSceneNow(const std::string& name);
 
 const std::string& ActiveSceneName();
+/// How many scenes have been made so far, a scene made again, as a game replayed, counted anew.
+std::uint64_t ScenesMade();
 
 /// A new, running node at the top of the active scene.
 Node& CreateNode(std::string name);

@@ -33,9 +33,10 @@ void Graphics::SetOverlay(std::function<void(Renderer&)> overlay) {
 }
 
 void Graphics::Draw() {
-    // What home read ahead for its popups waits no longer once a game is up, and home reads it again.
-    if (const std::string& scene = SceneManager::ActiveSceneName(); scene != _drawnScene) {
-        if (!_drawnScene.empty()) GetRenderer().ScreenChanged();
+    // What home read ahead for its popups waits no longer once a game is up, and home reads it again;
+    // what a game's captures drew goes with it, also when the game is played again.
+    if (const std::uint64_t scene = SceneManager::ScenesMade(); scene != _drawnScene) {
+        if (_drawnScene != 0) GetRenderer().ScreenChanged();
         _drawnScene = scene;
     }
     GetRenderer().DrawScreen([this] { DrawCameras(); });

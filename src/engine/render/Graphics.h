@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -77,7 +78,7 @@ private:
     std::vector<Camera*> _cameras;      ///< The enabled ones; each takes itself out.
     std::vector<Drawable*> _drawables;  ///< Likewise.
     std::vector<Ahead> _prefetch;
-    std::string _drawnScene;  ///< The scene of the last frame drawn.
+    std::uint64_t _drawnScene = 0;  ///< The scene of the last frame drawn, counted by `ScenesMade`.
 };
 
 }  // namespace engine

@@ -293,6 +293,11 @@ void Renderer::DrawScreen(const std::function<void()>& draw) {
 }
 
 Picture Renderer::DrawPicture(int width, int height, const std::function<void()>& draw) {
+    // Whatever `draw` throws, the copies made after it are the screen's.
+    struct EndCapture {
+        TextureCache& textures;
+        ~EndCapture() { textures.EndCapture(); }
+    } endCapture{_state->device.Textures()};
     _state->capturing = true;
     bool ready = false;
     DrawWhole([&] {
@@ -325,13 +330,18 @@ void Renderer::DrawWhole(const std::function<void()>& draw) {
 
 void Renderer::ReadAhead(int width, int height, const std::function<void()>& draw) {
     if (_state->readingAhead) return;
-    TextureCache& textures = _state->device.Textures();
+    // Whatever `draw` throws, the frames after it draw again, and their copies are their own.
+    struct Restore {
+        State& state;
+        ~Restore() {
+            state.device.Textures().EndCapture();
+            state.readingAhead.reset();
+        }
+    } restore{*_state};
     _state->readingAhead = SDL_Rect{0, 0, width, height};
-    textures.BeginCapture();
+    _state->device.Textures().BeginCapture();
     SetView({{0, 0}, Vec2(width, height)});
     draw();
-    textures.EndCapture();
-    _state->readingAhead.reset();
 }
 
 std::size_t Renderer::PicturesReadForDrawing() const {

@@ -34,6 +34,21 @@ void ReadSquareAhead(const engine::Camera& captureCam, const engine::Node& captu
     captureCam.ReadAhead(side, side);
 }
 
+void ReadAhead(engine::Camera& captureCam, engine::Vec2 cameraPos, const engine::Node& captureCornerPoint,
+               const engine::Node& bottomCornerPoint) {
+    const float worldSide = glm::distance(captureCornerPoint.Position(), bottomCornerPoint.Position());
+    const int side = SquareSide(captureCam, captureCornerPoint, bottomCornerPoint);
+    if (side <= 0 || worldSide <= 0) return;
+    engine::Node& cameraNode = captureCam.GetNode();
+    const engine::Vec2 position = cameraNode.LocalPosition();
+    const float size = captureCam.orthographicSize;
+    cameraNode.SetLocalPosition(cameraPos);
+    captureCam.orthographicSize = worldSide / 2;
+    captureCam.ReadAhead(side, side);
+    cameraNode.SetLocalPosition(position);
+    captureCam.orthographicSize = size;
+}
+
 engine::Picture DoCapturing(engine::Camera& captureCam, engine::Vec2 cameraPos,
                             const engine::Node& captureCornerPoint, const engine::Node& bottomCornerPoint) {
     engine::Node& cameraNode = captureCam.GetNode();

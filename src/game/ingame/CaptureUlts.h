@@ -21,6 +21,10 @@ engine::Picture DoCapturing(engine::Camera& captureCam, engine::Vec2 cameraPos,
 /// `std::runtime_error` when nothing can be drawn.
 engine::Picture RenderSquare(engine::Camera& captureCam, const engine::Node& captureCornerPoint,
                              const engine::Node& bottomCornerPoint);
+/// Reads ahead the pictures that `DoCapturing` with the same arguments would draw, and leaves the
+/// camera as it was.
+void ReadAhead(engine::Camera& captureCam, engine::Vec2 cameraPos, const engine::Node& captureCornerPoint,
+               const engine::Node& bottomCornerPoint);
 /// Reads the pictures of that full-size picture ahead, for a `RenderSquare` soon after.
 void ReadSquareAhead(const engine::Camera& captureCam, const engine::Node& captureCornerPoint,
                      const engine::Node& bottomCornerPoint);

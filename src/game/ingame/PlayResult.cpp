@@ -3,8 +3,10 @@
 #include <exception>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SceneTransition.h"
@@ -22,6 +24,7 @@
 
 void PlayResult::Start() {
     Listen(GameController::OnGameOver, &PlayResult::OpenPopup);
+    Listen(GameController::OnFail, &PlayResult::ReadAhead);
     Listen(NQ::Rate::RateManager::OnHideRate, &PlayResult::OnCloseRate);
     Listen(ShareScore::OnClose, &PlayResult::OnCloseRate);
     if (GameManager::Instance) hightScore = GameManager::Instance->userData.hightScore;
@@ -37,7 +40,11 @@ void PlayResult::OpenPopup() {
     if (newHightScoreIcon) newHightScoreIcon->SetActive(best);
 
     CaptureEndgame();
-    if (shareScore) shareScore->ReadCardAhead(score);
+    try {
+        if (shareScore) shareScore->ReadCardAhead(score);
+    } catch (const std::exception& error) {
+        engine::Log::Error("The score card could not be read ahead: {}", error.what());  // the share reads it
+    }
 
     const bool fullLayout = platform::Store().Load("FirstRating", false);
     if (homeButton) homeButton->SetActive(!fullLayout);
@@ -60,6 +67,16 @@ void PlayResult::OpenPopup() {
     manager->userData.isGameFailed = true;
     manager->QuickSave();
     game->totalCoin = 0;  // paid
+}
+
+void PlayResult::ReadAhead() {
+    if (canvas) {
+        auto& graphics = engine::Engine::Use<engine::Graphics>();
+        for (const engine::Image* image : canvas->GetNode().GetAllInChildren<engine::Image>())
+            graphics.Prefetch(image->sprite);
+    }
+    if (captureCam && capturePoint_1 && capturePoint_2)
+        CaptureUlts::ReadAhead(*captureCam, {0, 0}, *capturePoint_1, *capturePoint_2);
 }
 
 void PlayResult::CaptureEndgame() {

@@ -48,6 +48,10 @@ public:
 private:
     void Start() override;
     void CaptureEndgame();
+    /// Once the box has failed, before a revive or the results: reads the results' pictures and
+    /// those of the box's picture ahead, which held the results' first frame some fifteen
+    /// milliseconds.
+    void ReadAhead();
     void CallRate();
     void OnContinued();
     /// A fading panel takes no taps, so each button acts once.

@@ -43,7 +43,7 @@ EffectTemplate Burst(engine::Color main, engine::Color light) {
         auto& effect = root.Add<engine::ParticleSystem>();
         effect.sortingOrder = depth::kBursts;
         effect.duration = 0.1f;
-        effect.emitters.push_back({.sprite = engine::Sprite("fx/ring"),
+        effect.emitters.push_back({.sprite = engine::Sprite(kBurstRingArt),
                                    .colors = {light.WithAlpha(0.9f)},
                                    .burst = 1,
                                    .lifetime = Between(0.35f, 0.35f),

@@ -19,5 +19,7 @@ DropObject& BuildBomb(engine::Node& root);
 DropObject& BuildRainbow(engine::Node& root);
 /// Starts reading the bodies and faces of the objects that a game begins with, in the theme in play.
 void PrefetchFirstObjects();
+/// The ring of a merge's burst, which a merge of the largest objects draws whole.
+inline constexpr const char* kBurstRingArt = "fx/ring";
 
 }  // namespace scenes

@@ -40,8 +40,10 @@ void AddIngameScreens(engine::Node& scene, const GameScreen& screen, const PlayF
 
     if (auto* hud = screen.topBar.GetInChildren<UIController>())
         hud->revivePopup = Opens(popups, "RevivePopup", RevivePopupTemplate()).run;
-    if (auto* display = screen.topBar.GetInChildren<TargetDisplay>())
+    if (auto* display = screen.topBar.GetInChildren<TargetDisplay>()) {
         display->unlockPopup = Opens(popups, "UnlockMaxPopup", UnlockMaxPopupTemplate()).run;
+        display->unlockPictures = UnlockMaxPictures();
+    }
     MakeStripButton(screen.levelStrip, popups);
 
     ShareScore& share = AddShareScore(scene, popups);

@@ -35,6 +35,9 @@ HelperItemUI& AddBadge(engine::Node& button);
 
 engine::Template<engine::Popup> RevivePopupTemplate();
 engine::Template<engine::Popup> UnlockMaxPopupTemplate();
+/// The pictures that the highest level's merge brings that are large or drawn large: the popup's
+/// and the burst's.
+std::vector<engine::Sprite> UnlockMaxPictures();
 engine::Template<engine::Popup> TargetCircleTemplate();
 /// The pause popup; `privacy` may be absent.
 engine::Template<engine::Popup> PausePopupTemplate(const engine::Ref<PrivacyPopup>& privacy);

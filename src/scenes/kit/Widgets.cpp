@@ -67,7 +67,7 @@ engine::Image& AddBackdrop(Node& parent) {
 }
 
 engine::Image& AddRays(Node& parent, const Place& place) {
-    engine::Image& rays = AddIcon(parent, "ui/rays", place);
+    engine::Image& rays = AddIcon(parent, kRaysArt, place);
     rays.color = kWhite.WithAlpha(0.6f);
     engine::tween::Rotate(rays.GetNode(), -360, 24)
         .SetEase(engine::Ease::Linear)

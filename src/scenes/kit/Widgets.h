@@ -43,6 +43,7 @@ engine::Text& AddLabel(engine::Node& parent, std::string text, const Place& plac
 /// Dims and blocks all that lies beneath.
 engine::Image& AddBackdrop(engine::Node& parent);
 /// Slowly turning rays, to set behind a reward.
+inline constexpr const char* kRaysArt = "ui/rays";
 engine::Image& AddRays(engine::Node& parent, const Place& place);
 /// A vertical list. Give its `content` a layout group; the content's height follows.
 engine::ScrollView& AddScrollView(engine::Node& parent, const Place& place);

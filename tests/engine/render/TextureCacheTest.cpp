@@ -197,6 +197,18 @@ TEST(TextureCopies, ACapturesReadAheadKeepsACopyOfItsSizeWhichGoesWithTheScreen)
     EXPECT_TRUE(cache.Get(panel, 1, false).handle) << "the screen's copies stay";
     EXPECT_TRUE(cache.Get(night, 0.9f, false).handle);
     EXPECT_FALSE(cache.Get(day, 0.6f, false).handle) << "the capture's copy went";
+    cache.DeferDecoding(false);
+    ASSERT_TRUE(cache.FinishDecoding());
+
+    // One still being read for a capture as the screen changes goes too, and never lands in the next.
+    const auto sunset = std::make_shared<PixelSource>(std::string("backgrounds/sunset"));
+    cache.BeginCapture();
+    cache.Prefetch(sunset, 0, 0.6f);
+    cache.EndCapture();
+    cache.ScreenChanged();
+    cache.FinishReadingAhead();
+    cache.DeferDecoding(true);
+    EXPECT_FALSE(cache.Get(sunset, 0.6f, false).handle) << "kept after the screen changed";
 }
 
 }  // namespace

@@ -85,7 +85,9 @@ Texture TextureCache::Get(const std::shared_ptr<const PixelSource>& source, floa
         // Still queued behind reads for later screens: read at once, before them.
         if (reading.taken && !reading.taken->exchange(true)) {
             reading.decoded = _workers.Submit(
-                [source, largestSide = reading.largestSide] { return DecodeAhead(*source, largestSide); },
+                [source, largestSide = reading.largestSide, exact = reading.exact] {
+                    return exact > 0 ? DecodeExact(*source, exact) : DecodeAhead(*source, largestSide);
+                },
                 WorkerPool::Wait::Now);
         }
         if (_deferring) {
@@ -138,8 +140,11 @@ void TextureCache::Prefetch(const std::shared_ptr<const PixelSource>& source, in
     // A capture draws a picture at one size only, the gallery's: a copy of just that size will do.
     // A large background drawn at 0.6 of its size would otherwise keep its whole copy.
     if (_capturing && drawnAt > 0 && drawnAt < 1) {
-        auto decoded = _workers.Submit([source, drawnAt] { return DecodeExact(*source, drawnAt); });
-        _prefetching[key] = {source, std::move(decoded), LevelFor(drawnAt), nullptr, 0, true};
+        auto taken = std::make_shared<std::atomic<bool>>(false);
+        auto decoded = _workers.Submit([source, drawnAt, taken] {
+            return taken->exchange(true) ? Decoded{} : DecodeExact(*source, drawnAt);
+        });
+        _prefetching[key] = {source, std::move(decoded), LevelFor(drawnAt), taken, 0, true, drawnAt};
         return;
     }
     // Drawn at a known size, as the box is, it needs no finer copy: a window made larger reads it again.
@@ -180,7 +185,7 @@ void TextureCache::Hold(const Key& key, const std::shared_ptr<const PixelSource>
         if (i < decoded.levels.size() && !decoded.levels[i].Empty()) {
             level.spare = std::move(decoded.levels[i]);
             level.ink = decoded.inks[i];
-            if (i + 1 == decoded.levels.size()) level.holds = decoded.exact;
+            level.holds = i + 1 == decoded.levels.size() ? decoded.exact : 0;
         } else if (decoded.exact == 0) {
             level.made = true;  // halved to nothing
         }
@@ -274,7 +279,7 @@ void TextureCache::Upload(const Key& key, Decoded& decoded, std::size_t drawn) {
         }
         Picture& picture = decoded.levels[i];
         level.ink = decoded.inks[i];
-        if (i + 1 == decoded.levels.size()) level.holds = decoded.exact;
+        level.holds = i + 1 == decoded.levels.size() ? decoded.exact : 0;
         const bool large = std::max(picture.Width(), picture.Height()) > Atlas::kLargestSide;
         if (i == drawn || (i > drawn && large)) {
             Make(key, i, level, picture);
@@ -336,6 +341,13 @@ void TextureCache::ScreenChanged() {
             if (level.forCapture) level = {};  // read again should a screen draw it
         }
     }
+    // Those still being read for a capture go too; the worker that has not begun one skips it.
+    std::erase_if(_prefetching, [](const auto& item) {
+        const Reading& reading = item.second;
+        if (!reading.forCapture) return false;
+        if (reading.taken) reading.taken->exchange(true);
+        return true;
+    });
 }
 
 void TextureCache::FinishReadingAhead() {

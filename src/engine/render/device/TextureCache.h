@@ -141,6 +141,7 @@ private:
         std::shared_ptr<std::atomic<bool>> taken;
         int largestSide = 0;
         bool forCapture = false;  ///< Read ahead for a capture.
+        float exact = 0;          ///< Of one read at a capture's very size: that scale.
     };
 
     static Decoded Decode(const PixelSource& source, bool grey, std::size_t levels);

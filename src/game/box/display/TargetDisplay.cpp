@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "game/box/GameController.h"
@@ -18,10 +20,17 @@ constexpr int kPastHighest = Spawner::MAXLEVEL + 1;
 }  // namespace
 
 void TargetDisplay::Start() {
+    Listen(GameController::OnUnlockLevel, &TargetDisplay::ReadUnlockAhead);
     currentTheme = &ObjectCatalog::SelectedTheme();
     _counter = threshold;
     stackPrice.clear();
     isOpening = false;
+}
+
+void TargetDisplay::ReadUnlockAhead(int level) {
+    if (level != Spawner::MAXLEVEL) return;
+    for (const engine::Sprite& picture : unlockPictures)
+        engine::Engine::Use<engine::Graphics>().Prefetch(picture);
 }
 
 const ObjectThemeData& TargetDisplay::Theme() const {

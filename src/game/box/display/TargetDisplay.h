@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/render/Sprite.h"
 #include "game/box/objects/ObjectData.h"
 #include "game/foundation/Singleton.h"
 
@@ -20,6 +21,9 @@ public:
     /// Opens the highest level's popup, whose closing pays the reward and starts the board reset.
     /// Without one the board reset follows at once, so that the game goes on.
     engine::Callback<> unlockPopup;
+    /// Read ahead once an object of the highest level shows, for the merge of two of them: the
+    /// popup's pictures and its burst's, which held that merge's frame some ten milliseconds.
+    std::vector<engine::Sprite> unlockPictures;
     float duration = 0.25f;  ///< Of each half of a swap, and of its delay.
     int currentLevel = 5;
     std::vector<int> stackPrice;  ///< What `OpenUnlockPopup` has recorded.
@@ -43,6 +47,7 @@ public:
 
 private:
     void Start() override;
+    void ReadUnlockAhead(int level);
     void Show(int level);
     const ObjectThemeData& Theme() const;
 
