@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -101,11 +102,13 @@ struct Renderer::State {
         }
     }
 
-    /// Reads the picture ahead at the copy that a drawing at `scale` uses, if it lies in sight.
+    /// Notes the picture to read ahead at the largest scale that it is drawn at, if it lies in sight.
     void ReadAhead(const Sprite& sprite, const Rect& bounds, float scale, bool grey) {
         const Rect area{{0, 0}, Vec2(readingAhead->w, readingAhead->h)};
         // A grey copy is one of its own, which is not read ahead.
-        if (bounds.Overlaps(area) && !grey) device.Textures().Prefetch(sprite._source, 0, scale);
+        if (!bounds.Overlaps(area) || grey) return;
+        auto [ahead, isNew] = toReadAhead.try_emplace(sprite._source.get(), sprite, scale);
+        ahead->second.second = std::max(ahead->second.second, scale);
     }
 
     Device device;
@@ -113,6 +116,9 @@ struct Renderer::State {
     bool capturing = false;
     /// While reading ahead, the picture that would be drawn; nothing is.
     std::optional<SDL_Rect> readingAhead;
+    /// What reading ahead has met, with the largest scale of each: characters of a level differ a
+    /// little in size.
+    std::map<const PixelSource*, std::pair<Sprite, float>> toReadAhead;
     /// Counts the drawings of whole frames, each of which may run twice.
     std::uint64_t drawing = 0;
     /// The texts that the frame shows for the first time, being rendered on the workers.
@@ -336,12 +342,15 @@ void Renderer::ReadAhead(int width, int height, const std::function<void()>& dra
         ~Restore() {
             state.device.Textures().EndCapture();
             state.readingAhead.reset();
+            state.toReadAhead.clear();
         }
     } restore{*_state};
     _state->readingAhead = SDL_Rect{0, 0, width, height};
     _state->device.Textures().BeginCapture();
     SetView({{0, 0}, Vec2(width, height)});
     draw();
+    for (const auto& [source, ahead] : std::exchange(_state->toReadAhead, {}))
+        _state->device.Textures().Prefetch(ahead.first._source, 0, ahead.second);
 }
 
 std::size_t Renderer::PicturesReadForDrawing() const {

@@ -70,6 +70,8 @@ void PlayResult::OpenPopup() {
 }
 
 void PlayResult::ReadAhead() {
+    // Without a revive the results may have opened already, as the same failure ended the game.
+    if (_shown) return;
     if (canvas) {
         auto& graphics = engine::Engine::Use<engine::Graphics>();
         for (const engine::Image* image : canvas->GetNode().GetAllInChildren<engine::Image>())

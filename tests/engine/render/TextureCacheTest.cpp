@@ -176,7 +176,8 @@ TEST(TextureCopies, ACapturesReadAheadKeepsACopyOfItsSizeWhichGoesWithTheScreen)
     cache.BeginCapture();
     const Texture captured = cache.Get(day, 0.6f, false);
     ASSERT_TRUE(captured.handle);
-    EXPECT_EQ(TextureWidth(captured), int(std::ceil(float(whole) * 0.6f)));
+    EXPECT_GE(TextureWidth(captured), int(std::ceil(float(whole) * 0.6f)));
+    EXPECT_LT(TextureWidth(captured), int(float(whole) * 0.7f)) << "not the whole";
     ASSERT_TRUE(cache.Get(night, 0.6f, false).handle);
     EXPECT_FALSE(cache.Get(panel, 1, false).handle) << "not read ahead: read for the capture";
     cache.DeferDecoding(false);

@@ -6,6 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/WorldSkeleton.h"
 #include "engine/ui/Image.h"
+#include "game/box/BoxInspection.h"
+#include "game/box/Spawner.h"
 #include "game/box/objects/ObjectData.h"
 #include "game/home/HomeFixture.h"
 #include "game/home/shop/ShopController.h"
@@ -131,6 +133,19 @@ TEST_F(ReadAhead, AGamesFirstFrameFindsItsPicturesRead) {
         EXPECT_TRUE(ahead.contains(picture) || atHome.contains(picture) || inPlay.contains(picture))
             << picture << " is read as the game starts";
     }
+}
+
+// A merge of two top-level characters opens the reward with its rays and chest and bursts with a
+// ring drawn whole: they are read as soon as the first of them shows, not in the merge's frame.
+TEST_F(ReadAhead, TheTopLevelsFirstCharacterReadsWhatItsMergeBrings) {
+    StartGame();
+    game->Wait(1);
+    for (const char* picture : {"ui/rays", "icons/coins_chest", "fx/ring"})
+        EXPECT_FALSE(AskedAhead().contains(picture)) << picture << " read before the top level shows";
+    BoxInspection::Place(Spawner::MAXLEVEL, {0, -1.5f});
+    game->Wait(0.2);
+    for (const char* picture : {"ui/rays", "icons/coins_chest", "fx/ring"})
+        EXPECT_TRUE(AskedAhead().contains(picture)) << picture;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/SceneManager.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/box/display/ComboCounter.h"
@@ -87,6 +88,19 @@ TEST_F(Results, FromTheFailOnTheScoreStandsSoThatPanelBestScoreWalletAndCardAgre
     game->Tap("PlayResult.ShareHightScore");
     ASSERT_TRUE(WaitFor("Sheet.Close", 3)) << "no share sheet";
     EXPECT_EQ(The<ShareScore>().scoreText->GetText(), score);
+}
+
+// The box's picture for home is taken as the results open, with the characters drawn at its own
+// size: read as it was taken, they held that frame. They are read once the box has failed, while
+// the revive counts down.
+TEST_F(Results, TheBoxsPictureFindsItsPicturesReadWhileTheReviveCountsDown) {
+    StartGame();
+    Player().secondChance = true;
+    Block();
+    const engine::Graphics& graphics = engine::Engine::Use<engine::Graphics>();
+    const std::size_t before = graphics.PicturesReadForDrawing();
+    ASSERT_TRUE(game->WaitUntil([&] { return Panel().IsShown(); }, 20)) << "the revive never ran out";
+    EXPECT_EQ(graphics.PicturesReadForDrawing(), before) << "the results waited for pictures";
 }
 
 TEST_F(Results, AScoreThatOnlyEqualsTheBestIsNoNewBest) {

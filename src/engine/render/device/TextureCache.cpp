@@ -22,7 +22,9 @@ constexpr std::size_t kMadeSoonAFrame = 12;
 /// than a screen's large pictures, as a screen that comes and goes every few frames must not pile up.
 constexpr std::size_t kLetGoAFrame = std::size_t{24} << 20;
 
-/// A copy made at the very size that a capture draws may serve a drawing this much larger.
+/// A copy made for a capture is this much larger than the capture draws it, and may serve a drawing
+/// a little larger still.
+constexpr float kExactMargin = 1.05f;
 constexpr float kExactSlack = 1.01f;
 
 /// The largest side of a picture's copy at that level.
@@ -85,8 +87,8 @@ Texture TextureCache::Get(const std::shared_ptr<const PixelSource>& source, floa
         // Still queued behind reads for later screens: read at once, before them.
         if (reading.taken && !reading.taken->exchange(true)) {
             reading.decoded = _workers.Submit(
-                [source, largestSide = reading.largestSide, exact = reading.exact] {
-                    return exact > 0 ? DecodeExact(*source, exact) : DecodeAhead(*source, largestSide);
+                [source, largestSide = reading.largestSide, exact = reading.exact, level = reading.level] {
+                    return exact > 0 ? DecodeExact(*source, exact, level) : DecodeAhead(*source, largestSide);
                 },
                 WorkerPool::Wait::Now);
         }
@@ -139,12 +141,15 @@ void TextureCache::Prefetch(const std::shared_ptr<const PixelSource>& source, in
     }
     // A capture draws a picture at one size only, the gallery's: a copy of just that size will do.
     // A large background drawn at 0.6 of its size would otherwise keep its whole copy.
-    if (_capturing && drawnAt > 0 && drawnAt < 1) {
+    // A little larger, as a character that breathes is drawn a little larger or smaller from frame
+    // to frame.
+    if (const float made = drawnAt * kExactMargin; _capturing && drawnAt > 0 && made < 1) {
+        const std::size_t level = LevelFor(drawnAt);
         auto taken = std::make_shared<std::atomic<bool>>(false);
-        auto decoded = _workers.Submit([source, drawnAt, taken] {
-            return taken->exchange(true) ? Decoded{} : DecodeExact(*source, drawnAt);
+        auto decoded = _workers.Submit([source, made, level, taken] {
+            return taken->exchange(true) ? Decoded{} : DecodeExact(*source, made, level);
         });
-        _prefetching[key] = {source, std::move(decoded), LevelFor(drawnAt), taken, 0, true, drawnAt};
+        _prefetching[key] = {source, std::move(decoded), level, taken, 0, true, made};
         return;
     }
     // Drawn at a known size, as the box is, it needs no finer copy: a window made larger reads it again.
@@ -236,13 +241,13 @@ TextureCache::Decoded TextureCache::DecodePixels(const PixelSource& source, bool
     return decoded;
 }
 
-TextureCache::Decoded TextureCache::DecodeExact(const PixelSource& source, float scale) {
+TextureCache::Decoded TextureCache::DecodeExact(const PixelSource& source, float scale, std::size_t level) {
     Decoded decoded = DecodePixels(source, false, 1);
     if (!decoded.read) return decoded;
     const Picture whole = std::move(decoded.levels[0]);
     const int width = std::max(1, int(std::ceil(float(whole.Width()) * scale)));
     const int height = std::max(1, int(std::ceil(float(whole.Height()) * scale)));
-    decoded.dropped = LevelFor(scale);
+    decoded.dropped = level;
     decoded.levels.assign(decoded.dropped, Picture{});
     decoded.levels.push_back(pixels::Resized(whole, width, height));
     decoded.exact = scale;

@@ -151,8 +151,8 @@ private:
     /// All copies, but those with more than `largestSide` pixels a side if that is given, let go on
     /// the worker, where freeing them costs no frame.
     static Decoded DecodeAhead(const PixelSource& source, int largestSide);
-    /// The one copy of the picture at `scale` of its size, as a capture draws it.
-    static Decoded DecodeExact(const PixelSource& source, float scale);
+    /// The one copy of the picture at `scale` of its size, as a capture draws it, at `level`.
+    static Decoded DecodeExact(const PixelSource& source, float scale, std::size_t level);
     /// Makes textures of the copy `drawn` and the coarser large ones; the finer large ones wait as
     /// spares, the other small ones to be made soon.
     void Upload(const Key& key, Decoded& decoded, std::size_t drawn);
