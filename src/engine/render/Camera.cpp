@@ -44,6 +44,13 @@ Picture Camera::Render(int width, int height) const {
     return graphics.GetRenderer().DrawPicture(width, height, [&] { graphics.DrawView(*this, aspect); });
 }
 
+PendingPicture Camera::RenderLater(int width, int height) const {
+    if (width <= 0 || height <= 0) return {};
+    Graphics& graphics = Engine::Use<Graphics>();
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    return graphics.GetRenderer().DrawPictureLater(width, height, [&] { graphics.DrawView(*this, aspect); });
+}
+
 void Camera::ReadAhead(int width, int height) const {
     if (width <= 0 || height <= 0) return;
     Graphics& graphics = Engine::Use<Graphics>();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/PendingPicture.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
@@ -37,6 +38,9 @@ public:
 
     /// Draws the view into a picture at once, also while inactive. Empty if that size cannot be had.
     Picture Render(int width, int height) const;
+    /// Draws the view as `Render` does and leaves the picture with the device, for
+    /// `Graphics::ReadBack` a frame or more later.
+    PendingPicture RenderLater(int width, int height) const;
     /// Reads on the workers the pictures that a `Render` of that size would draw, as it would draw
     /// them, so that it needn't wait for them. Those it draws nowhere else go as the screen changes.
     void ReadAhead(int width, int height) const;

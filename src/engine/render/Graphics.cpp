@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
@@ -65,6 +66,18 @@ void Graphics::Prefetch(const Sprite& picture, int largestSide) {
 
 std::size_t Graphics::PicturesReadForDrawing() const {
     return _renderer ? _renderer->PicturesReadForDrawing() : 0;
+}
+
+bool Graphics::ReadingAhead() {
+    return !_prefetch.empty() || (_renderer && _renderer->ReadingAhead());
+}
+
+Picture Graphics::ReadBack(PendingPicture picture) {
+    return picture.Empty() ? Picture{} : GetRenderer().ReadBack(std::move(picture));
+}
+
+void Graphics::LetCaptureCopiesGo() {
+    if (_renderer) _renderer->LetCaptureCopiesGo();
 }
 
 void Graphics::PassOnPrefetch() {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
+#include "engine/render/PendingPicture.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
 
@@ -62,6 +63,13 @@ public:
     const std::vector<Ahead>& WaitingToBeRead() const { return _prefetch; }
     /// How many picture files drawings have found neither read nor being read ahead, and waited for.
     std::size_t PicturesReadForDrawing() const;
+    /// Whether pictures asked for ahead are still being read: a capture drawn meanwhile would wait.
+    bool ReadingAhead();
+    /// The pixels of a picture that a camera drew to be read later; empty if it is. Between frames.
+    Picture ReadBack(PendingPicture picture);
+    /// The copies of pictures made only for captures go, once the captures that needed them are
+    /// taken; they go with the screen anyway.
+    void LetCaptureCopiesGo();
 
 private:
     friend class Camera;

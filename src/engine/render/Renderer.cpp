@@ -54,6 +54,9 @@ struct Renderer::State {
 
     explicit State(SDL_Window* window) : device(window) {}
 
+    /// What the pictures drawn to be read later know the device by.
+    const std::shared_ptr<const int> alive = std::make_shared<const int>(0);
+
     /// Draws a quad for each crossing of `columns` and `rows`, but where the picture is empty.
     void DrawSlices(Texture texture, const Transform2D& toPixels, Color tint) {
         if (device.DrawnAgain()) return;  // spares the triangles that it would drop
@@ -298,7 +301,15 @@ void Renderer::DrawScreen(const std::function<void()>& draw) {
     _state->device.EndScreen();
 }
 
+void PendingPicture::Release::operator()(SDL_Texture* texture) const {
+    if (!device.expired()) SDL_DestroyTexture(texture);
+}
+
 Picture Renderer::DrawPicture(int width, int height, const std::function<void()>& draw) {
+    return ReadBack(DrawPictureLater(width, height, draw));
+}
+
+PendingPicture Renderer::DrawPictureLater(int width, int height, const std::function<void()>& draw) {
     // Whatever `draw` throws, the copies made after it are the screen's.
     struct EndCapture {
         TextureCache& textures;
@@ -312,7 +323,17 @@ Picture Renderer::DrawPicture(int width, int height, const std::function<void()>
         SetView({{0, 0}, Vec2(width, height)});
         draw();
     });
-    return ready ? _state->device.EndPicture() : Picture{};
+    PendingPicture picture;
+    if (ready) {
+        picture._texture = {_state->device.KeepPicture().release(), PendingPicture::Release{_state->alive}};
+    }
+    return picture;
+}
+
+Picture Renderer::ReadBack(PendingPicture picture) {
+    // One drawn by a device closed since has gone with it.
+    if (picture._texture.get_deleter().device.lock() != _state->alive) return {};
+    return _state->device.ReadBack(TextureHandle(picture._texture.release()));
 }
 
 // The pictures and texts that a frame shows for the first time are read and rendered side by side
@@ -363,6 +384,14 @@ void Renderer::Prefetch(const Sprite& sprite, int largestSide, float drawnAt) {
 
 void Renderer::ScreenChanged() {
     _state->device.Textures().ScreenChanged();
+}
+
+void Renderer::LetCaptureCopiesGo() {
+    _state->device.Textures().LetCaptureCopiesGo();
+}
+
+bool Renderer::ReadingAhead() {
+    return _state->device.Textures().ReadingAhead();
 }
 
 void Renderer::WaitUntilDrawn() {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/core/Math.h"
+#include "engine/render/PendingPicture.h"
 #include "engine/render/Sprite.h"
 
 struct SDL_Window;
@@ -71,6 +72,11 @@ public:
     void DrawScreen(const std::function<void()>& draw);
     /// Runs `draw` on a transparent frame of that size. Empty if the device cannot make one.
     Picture DrawPicture(int width, int height, const std::function<void()>& draw);
+    /// Runs `draw` as `DrawPicture` does and leaves the picture with the device, which draws it beside
+    /// the frames that follow. Empty if the device cannot make one.
+    PendingPicture DrawPictureLater(int width, int height, const std::function<void()>& draw);
+    /// The pixels of a picture drawn later; empty if it is. Between drawings.
+    Picture ReadBack(PendingPicture picture);
     /// Reads on the workers each picture that `draw` would draw on a picture of that size, at the
     /// copy that it would draw, and renders its texts there, and draws nothing: a capture that comes
     /// later finds them ready.
@@ -83,6 +89,10 @@ public:
     /// The pictures read ahead for the screen before and not drawn go in a while, unless drawn, and so
     /// do the copies made only for captures.
     void ScreenChanged();
+    /// The copies made only for captures go, once the captures that needed them are taken.
+    void LetCaptureCopiesGo();
+    /// Whether pictures asked for ahead are still being read.
+    bool ReadingAhead();
     /// How many picture files drawings have found neither read nor being read ahead, since the start.
     std::size_t PicturesReadForDrawing() const;
 

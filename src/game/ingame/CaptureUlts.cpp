@@ -1,23 +1,21 @@
 #include "game/ingame/CaptureUlts.h"
 
 #include <stdexcept>
+#include <utility>
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 
 namespace CaptureUlts {
 
-namespace {
-
-/// In the camera's screen pixels, as the side of the full-size picture.
 int SquareSide(const engine::Camera& captureCam, const engine::Node& captureCornerPoint,
                const engine::Node& bottomCornerPoint) {
     const engine::Vec2 a = captureCam.WorldToScreen(captureCornerPoint.Position());
     const engine::Vec2 b = captureCam.WorldToScreen(bottomCornerPoint.Position());
     return int(glm::distance(a, b));
 }
-
-}  // namespace
 
 engine::Picture RenderSquare(engine::Camera& captureCam, const engine::Node& captureCornerPoint,
                              const engine::Node& bottomCornerPoint) {
@@ -51,28 +49,44 @@ void ReadAhead(engine::Camera& captureCam, engine::Vec2 cameraPos, const engine:
 
 engine::Picture DoCapturing(engine::Camera& captureCam, engine::Vec2 cameraPos,
                             const engine::Node& captureCornerPoint, const engine::Node& bottomCornerPoint) {
+    engine::PendingPicture drawn =
+        StartCapturing(captureCam, cameraPos, captureCornerPoint, bottomCornerPoint);
+    return drawn.Empty() ? engine::Picture{} : FinishCapturing(std::move(drawn));
+}
+
+engine::PendingPicture StartCapturing(engine::Camera& captureCam, engine::Vec2 cameraPos,
+                                      const engine::Node& captureCornerPoint,
+                                      const engine::Node& bottomCornerPoint) {
     engine::Node& cameraNode = captureCam.GetNode();
-    engine::Picture picture;
+    engine::PendingPicture drawn;
     try {
         // The pixel side is measured as the camera sees the square before it is moved, as the world side.
         const float worldSide = glm::distance(captureCornerPoint.Position(), bottomCornerPoint.Position());
-        const engine::Vec2 a = captureCam.WorldToScreen(captureCornerPoint.Position());
-        const engine::Vec2 b = captureCam.WorldToScreen(bottomCornerPoint.Position());
-        const int side = int(glm::distance(a, b));
+        const int side = SquareSide(captureCam, captureCornerPoint, bottomCornerPoint);
         if (side <= 0 || worldSide <= 0) throw std::runtime_error("the corner points coincide");
         cameraNode.SetLocalPosition(cameraPos);
         captureCam.orthographicSize = worldSide / 2;
         cameraNode.SetActive(true);
-        const engine::Picture full = captureCam.Render(side, side);
-        if (full.Empty()) throw std::runtime_error("the camera drew nothing");
-        picture = Resize(full, kPictureSide, kPictureSide);
+        drawn = captureCam.RenderLater(side, side);
+        if (drawn.Empty()) throw std::runtime_error("the camera drew nothing");
     } catch (const std::exception& error) {
         engine::Log::Error("Capture failed: {}", error.what());
-        picture = {};
+        drawn = {};
     }
     engine::Log::Info("Capture finally");
     cameraNode.SetActive(false);
-    return picture;
+    return drawn;
+}
+
+engine::Picture FinishCapturing(engine::PendingPicture drawn) {
+    try {
+        const engine::Picture full = engine::Engine::Use<engine::Graphics>().ReadBack(std::move(drawn));
+        if (full.Empty()) throw std::runtime_error("the picture could not be read back");
+        return Resize(full, kPictureSide, kPictureSide);
+    } catch (const std::exception& error) {
+        engine::Log::Error("Capture failed: {}", error.what());
+        return {};
+    }
 }
 
 engine::Picture Resize(const engine::Picture& texture2D, int targetX, int targetY) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Node.h"
+#include "engine/render/PendingPicture.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
@@ -17,6 +18,14 @@ inline constexpr int kPictureSide = 512;
 /// is switched on for the picture and off again whatever happens. Empty on failure, which is logged.
 engine::Picture DoCapturing(engine::Camera& captureCam, engine::Vec2 cameraPos,
                             const engine::Node& captureCornerPoint, const engine::Node& bottomCornerPoint);
+/// The first half of `DoCapturing`: draws the square as it is now and leaves it with the device, which
+/// draws it beside the frame. Empty on failure, which is logged.
+engine::PendingPicture StartCapturing(engine::Camera& captureCam, engine::Vec2 cameraPos,
+                                      const engine::Node& captureCornerPoint,
+                                      const engine::Node& bottomCornerPoint);
+/// The second half: the picture at `kPictureSide` pixels a side. Taken a frame later, it costs no wait
+/// for the device. Empty on failure, which is logged.
+engine::Picture FinishCapturing(engine::PendingPicture drawn);
 /// The full-size picture of the square, with the camera's projection as the scene set it. Throws
 /// `std::runtime_error` when nothing can be drawn.
 engine::Picture RenderSquare(engine::Camera& captureCam, const engine::Node& captureCornerPoint,
@@ -28,6 +37,9 @@ void ReadAhead(engine::Camera& captureCam, engine::Vec2 cameraPos, const engine:
 /// Reads the pictures of that full-size picture ahead, for a `RenderSquare` soon after.
 void ReadSquareAhead(const engine::Camera& captureCam, const engine::Node& captureCornerPoint,
                      const engine::Node& bottomCornerPoint);
+/// The full-size picture's side, in the camera's screen pixels.
+int SquareSide(const engine::Camera& captureCam, const engine::Node& captureCornerPoint,
+               const engine::Node& bottomCornerPoint);
 engine::Picture Resize(const engine::Picture& texture2D, int targetX, int targetY);
 
 }  // namespace CaptureUlts

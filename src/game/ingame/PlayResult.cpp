@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -39,12 +40,8 @@ void PlayResult::OpenPopup() {
     if (best) manager->GetNewScore(score);
     if (newHightScoreIcon) newHightScoreIcon->SetActive(best);
 
+    _showing.Stop();
     CaptureEndgame();
-    try {
-        if (shareScore) shareScore->ReadCardAhead(score);
-    } catch (const std::exception& error) {
-        engine::Log::Error("The score card could not be read ahead: {}", error.what());  // the share reads it
-    }
 
     const bool fullLayout = platform::Store().Load("FirstRating", false);
     if (homeButton) homeButton->SetActive(!fullLayout);
@@ -56,12 +53,9 @@ void PlayResult::OpenPopup() {
     if (scoreText) scoreText->SetText(std::to_string(score));
     if (rewardText) rewardText->SetText(std::to_string(game->totalCoin));
 
-    if (canvas) {
-        canvas->interactable = true;
-        canvas->GetNode().SetActive(true);
-        engine::tween::Fade(*canvas, 1, duration);
-    }
     _shown = true;
+    _showing = StartRoutine(ShowPanel(score));
+    if (!_showing.IsRunning()) Show(score);
     manager->AddCoin(game->totalCoin);
     Sfx::Play("sfx_ui_GameOver");
     manager->userData.isGameFailed = true;
@@ -81,11 +75,37 @@ void PlayResult::ReadAhead() {
         CaptureUlts::ReadAhead(*captureCam, {0, 0}, *capturePoint_1, *capturePoint_2);
 }
 
+engine::Routine PlayResult::ShowPanel(int score) {
+    co_await engine::NextFrame();
+    Show(score);
+}
+
+void PlayResult::Show(int score) {
+    TakeEndgamePicture();
+    if (!_shown) return;  // a button has acted meanwhile
+    if (canvas) {
+        canvas->interactable = true;
+        canvas->GetNode().SetActive(true);
+        engine::tween::Fade(*canvas, 1, duration);
+    }
+    if (shareScore) shareScore->CaptureCardAhead(score);
+}
+
 void PlayResult::CaptureEndgame() {
+    _endgame = {};
     try {
         if (!captureCam || !capturePoint_1 || !capturePoint_2) throw std::runtime_error("no capture camera");
-        currentTex = CaptureUlts::DoCapturing(*captureCam, {0, 0}, *capturePoint_1, *capturePoint_2);
-        // A capture that failed has said why already and leaves the last picture in place.
+        _endgame = CaptureUlts::StartCapturing(*captureCam, {0, 0}, *capturePoint_1, *capturePoint_2);
+    } catch (const std::exception&) {
+        engine::Log::Error("Capture failed");
+    }
+}
+
+void PlayResult::TakeEndgamePicture() {
+    // A capture that failed has said why already and leaves the last picture in place.
+    if (_endgame.Empty()) return;
+    try {
+        currentTex = CaptureUlts::FinishCapturing(std::move(_endgame));
         if (currentTex.Empty()) return;
         if (captureImage) captureImage->texture = engine::Sprite(currentTex);
         // Encoding took the results' first frame some tens of milliseconds: it is done beside the frames.
@@ -103,6 +123,7 @@ void PlayResult::CallRate() {
 
 void PlayResult::ClosePopup() {
     _shown = false;
+    if (shareScore) shareScore->ForgetCardAhead();
     if (GameManager::Instance) GameManager::Instance->ShowBanner();
     if (!canvas) return;
     canvas->interactable = false;

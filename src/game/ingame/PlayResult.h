@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Node.h"
+#include "engine/render/PendingPicture.h"
 #include "engine/render/Picture.h"
 
 class ShareScore;
@@ -47,7 +48,14 @@ public:
 
 private:
     void Start() override;
+    /// Draws the box's picture, which `TakeEndgamePicture` takes in the next frame: read back at once,
+    /// it would hold the results' first frame for the device to draw it.
     void CaptureEndgame();
+    void TakeEndgamePicture();
+    /// The panel comes up with the box's picture on it, a frame after the game ended; then the score
+    /// card is taken ahead for the share.
+    engine::Routine ShowPanel(int score);
+    void Show(int score);
     /// Once the box has failed, before a revive or the results: reads the results' pictures and
     /// those of the box's picture ahead, which held the results' first frame some fifteen
     /// milliseconds.
@@ -58,4 +66,6 @@ private:
     bool TakeTap();
 
     bool _shown = false;
+    engine::PendingPicture _endgame;
+    engine::RoutineHandle _showing;
 };

@@ -5,9 +5,12 @@
 #include <exception>
 #include <future>
 #include <random>
+#include <utility>
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,6 +26,8 @@
 namespace {
 
 constexpr int kMostEncodingFrames = 30;
+/// The card's pictures are read in a tenth of a second or so; a capture drawn before would wait.
+constexpr int kMostReadingFrames = 120;
 
 }  // namespace
 
@@ -54,6 +59,91 @@ void ShareScore::ReadCardAhead(int score) {
     _captureCanvas->SetActive(shown);
 }
 
+void ShareScore::CaptureCardAhead(int score) {
+    ForgetCardAhead();
+    _capturingAhead = StartRoutine(CaptureCardAheadRoutine(score));
+}
+
+void ShareScore::ForgetCardAhead() {
+    _capturingAhead.Stop();
+    _cardAhead.reset();
+}
+
+int ShareScore::CardSide() const {
+    if (!_captureCamera || !captureCornerPoint || !bottomCornerPoint) return 0;
+    return CaptureUlts::SquareSide(*_captureCamera, *captureCornerPoint, *bottomCornerPoint);
+}
+
+engine::Routine ShareScore::CaptureCardAheadRoutine(int score) {
+    // The frame that brings the panel up has its first drawing to do.
+    co_await engine::NextFrame();
+    try {
+        ReadCardAhead(score);
+    } catch (const std::exception& error) {
+        engine::Log::Error("The score card could not be read ahead: {}", error.what());  // the share reads it
+        co_return;
+    }
+    auto& graphics = engine::Engine::Use<engine::Graphics>();
+    for (int frame = 0; frame < kMostReadingFrames && graphics.ReadingAhead(); ++frame)
+        co_await engine::NextFrame();
+    // Drawn in one frame, read back in the next, once the device has drawn it beside that frame.
+    if (!DrawCardAhead()) co_return;
+    co_await engine::NextFrame();
+    ReadCardAheadBack();
+}
+
+bool ShareScore::DrawCardAhead() {
+    const int side = CardSide();
+    if (side <= 0 || !scoreText || !_captureCanvas) return false;
+    CardAhead ahead{.score = scoreText->GetText(), .side = side};
+    engine::Node& cameraNode = _captureCamera->GetNode();
+    const bool shown = _captureCanvas->IsActiveSelf();
+    try {
+        _captureCanvas->SetActive(true);
+        if (targetCrop) cameraNode.SetPosition(targetCrop->Position());
+        cameraNode.SetActive(true);
+        ahead.drawn = _captureCamera->RenderLater(side, side);
+    } catch (const std::exception& error) {
+        engine::Log::Error("The score card could not be captured ahead: {}", error.what());
+    }
+    cameraNode.SetActive(false);
+    _captureCanvas->SetActive(shown);
+    if (ahead.drawn.Empty()) return false;
+    _cardAhead = std::move(ahead);
+    return true;
+}
+
+void ShareScore::ReadCardAheadBack() {
+    if (!_cardAhead || _cardAhead->drawn.Empty()) return;
+    try {
+        auto& graphics = engine::Engine::Use<engine::Graphics>();
+        _cardAhead->full = graphics.ReadBack(std::move(_cardAhead->drawn));
+        _cardAhead->scaled = Resize(_cardAhead->full, CaptureUlts::kPictureSide, CaptureUlts::kPictureSide);
+        // The card's background was read at the capture's size for this picture alone.
+        graphics.LetCaptureCopiesGo();
+    } catch (const std::exception& error) {
+        engine::Log::Error("The score card could not be captured ahead: {}", error.what());
+        _cardAhead.reset();
+        return;
+    }
+    if (_cardAhead->full.Empty()) _cardAhead.reset();
+}
+
+bool ShareScore::TakeCardAhead(engine::Picture& scaled) {
+    std::optional<CardAhead> ahead = std::exchange(_cardAhead, std::nullopt);
+    _capturingAhead.Stop();
+    if (!ahead || !scoreText || ahead->score != scoreText->GetText() || ahead->side != CardSide())
+        return false;
+    if (!ahead->drawn.Empty()) {
+        ahead->full = engine::Engine::Use<engine::Graphics>().ReadBack(std::move(ahead->drawn));
+        if (ahead->full.Empty()) return false;
+        ahead->scaled = Resize(ahead->full, CaptureUlts::kPictureSide, CaptureUlts::kPictureSide);
+    }
+    currentTex = std::move(ahead->full);
+    scaled = std::move(ahead->scaled);
+    return true;
+}
+
 engine::Picture ShareScore::DoCapturing() {
     currentTex = {};
     engine::Picture scaled;
@@ -64,9 +154,11 @@ engine::Picture ShareScore::DoCapturing() {
     engine::Node& cameraNode = _captureCamera->GetNode();
     try {
         if (targetCrop) cameraNode.SetPosition(targetCrop->Position());
-        cameraNode.SetActive(true);
-        currentTex = CaptureUlts::RenderSquare(*_captureCamera, *captureCornerPoint, *bottomCornerPoint);
-        scaled = Resize(currentTex, CaptureUlts::kPictureSide, CaptureUlts::kPictureSide);
+        if (!TakeCardAhead(scaled)) {
+            cameraNode.SetActive(true);
+            currentTex = CaptureUlts::RenderSquare(*_captureCamera, *captureCornerPoint, *bottomCornerPoint);
+            scaled = Resize(currentTex, CaptureUlts::kPictureSide, CaptureUlts::kPictureSide);
+        }
     } catch (const std::exception& error) {
         engine::Log::Error("Capture failed: {}", error.what());
         currentTex = {};

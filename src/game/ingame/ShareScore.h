@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/render/PendingPicture.h"
 #include "engine/render/Picture.h"
 #include "game/foundation/PopupBase.h"
 
@@ -38,6 +40,14 @@ public:
     /// background alone, a picture larger than the screen, would hold the share's frame for a tenth
     /// of a second.
     void ReadCardAhead(int score);
+    /// Reads the card ahead with that score, then takes its picture over the next quiet frames, which
+    /// the share then shows as long as the card is the same: its capture and the copy for the popup
+    /// would hold the share's frame for some 20 ms.
+    void CaptureCardAhead(int score);
+    /// Lets go of the card's picture taken ahead, once no share can come.
+    void ForgetCardAhead();
+    /// Whether a picture of the card is taken, or being taken, ahead.
+    bool HasCardAhead() const { return _cardAhead.has_value(); }
     void ShareImage();
     void OpenPopup() override;
     void ClosePopup() override;
@@ -52,8 +62,25 @@ public:
     engine::Routine ShowSuccess();
 
 private:
+    /// The card's picture taken ahead, with the score and the side that it was taken with.
+    struct CardAhead {
+        std::string score;
+        int side = 0;
+        engine::PendingPicture drawn;  ///< Until it is read back.
+        engine::Picture full, scaled;
+    };
+
     engine::Routine ShareRoutine();
     void StartShare();
+    engine::Routine CaptureCardAheadRoutine(int score);
+    /// Draws the card as it is now, to be read back a frame later. Whether it could.
+    bool DrawCardAhead();
+    void ReadCardAheadBack();
+    int CardSide() const;
+    /// The card's picture taken ahead into `currentTex` and `scaled`, if it shows the card as it is.
+    bool TakeCardAhead(engine::Picture& scaled);
 
+    std::optional<CardAhead> _cardAhead;
+    engine::RoutineHandle _capturingAhead;
     bool _saveFailed = false;
 };

@@ -1,6 +1,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/box/display/ComboCounter.h"
 #include "game/ingame/IngameTest.h"
@@ -101,6 +103,34 @@ TEST_F(Results, TheBoxsPictureFindsItsPicturesReadWhileTheReviveCountsDown) {
     const std::size_t before = graphics.PicturesReadForDrawing();
     ASSERT_TRUE(game->WaitUntil([&] { return Panel().IsShown(); }, 20)) << "the revive never ran out";
     EXPECT_EQ(graphics.PicturesReadForDrawing(), before) << "the results waited for pictures";
+}
+
+// The box's picture is read back a frame after it is drawn, once the device has drawn it: the panel
+// comes up with it then, and never shows the frame where it goes empty.
+TEST_F(Results, ThePanelComesUpWithThePictureOfTheBoxAsItFailed) {
+    StartGame();
+    Player().secondChance = false;
+    Block();
+    const engine::Node& layer = Panel().canvas->GetNode();
+    bool shownEmpty = false;
+    ASSERT_TRUE(game->WaitUntil(
+        [&] {
+            shownEmpty = shownEmpty || (layer.IsActiveSelf() && !Panel().captureImage->texture);
+            return layer.IsActiveSelf();
+        },
+        5));
+    EXPECT_FALSE(shownEmpty);
+    EXPECT_TRUE(Panel().IsShown());
+
+    game->Wait(0.5);
+    const auto png = platform::Store().LoadImage("Screenshot.png");
+    ASSERT_TRUE(png);
+    const auto picture = engine::Picture::DecodePng(*png);
+    ASSERT_TRUE(picture);
+    const auto bytes = picture->Bytes();
+    std::size_t inked = 0;
+    for (std::size_t alpha = 3; alpha < bytes.size(); alpha += 4) inked += bytes[alpha] > 0;
+    EXPECT_GT(inked, bytes.size() / 4 / 10) << "the picture of the box is all but empty";
 }
 
 TEST_F(Results, AScoreThatOnlyEqualsTheBestIsNoNewBest) {

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/Text.h"
 #include "game/ingame/IngameTest.h"
 #include "game/ingame/PlayResult.h"
 #include "game/ingame/ShareScore.h"
@@ -91,6 +92,32 @@ TEST_F(Share, TheScoreCardsPicturesAreReadWhileTheResultsShow) {
     const std::size_t before = graphics.PicturesReadForDrawing();
     EXPECT_FALSE(share.DoCapturing().Empty());
     EXPECT_EQ(graphics.PicturesReadForDrawing(), before) << "the capture waited for pictures";
+}
+
+// The card's capture and its copy for the popup held the share's frame for some 20 ms: the results
+// take the card's picture while they show, and a share takes that while the card is the same.
+TEST_F(Share, TheCardTakenAheadIsTheCardAsTheShareWouldTakeItUnlessTheScoreChanged) {
+    ShareScore& share = The<ShareScore>();
+    // Its background takes a while to read; the frames go on meanwhile.
+    ASSERT_TRUE(game->WaitUntil([&] { return share.HasCardAhead(); }, 3))
+        << "the results took no picture of the card";
+    share._captureCanvas->SetActive(true);  // as the share shows it
+    const engine::Picture ahead = share.DoCapturing();
+    const engine::Picture aheadWhole = share.currentTex;
+    ASSERT_FALSE(ahead.Empty());
+    EXPECT_FALSE(share.HasCardAhead()) << "a picture taken ahead serves one share";
+    // Taken now, its pictures read as the results read them.
+    share.ReadCardAhead(345);
+    engine::Graphics& graphics = engine::Engine::Use<engine::Graphics>();
+    ASSERT_TRUE(game->WaitUntil([&] { return !graphics.ReadingAhead(); }, 1));
+    const engine::Picture taken = share.DoCapturing();
+    EXPECT_TRUE(ahead == taken) << "the card taken ahead differs from the card taken now";
+    EXPECT_TRUE(aheadWhole == share.currentTex);
+
+    share.CaptureCardAhead(345);
+    ASSERT_TRUE(game->WaitUntil([&] { return share.HasCardAhead(); }, 3));
+    share.scoreText->SetText("999");
+    EXPECT_FALSE(share.DoCapturing() == taken) << "a card of another score showed the one taken ahead";
 }
 
 TEST_F(Share, AGallerySaveThatFailsSharesNothingAndTheNextShareWorks) {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <SDL_opengles2.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/device/Pixels.h"
@@ -94,17 +96,42 @@ bool Device::BeginPicture(int width, int height) {
 }
 
 Picture Device::EndPicture() {
+    return ReadBack(KeepPicture());
+}
+
+TextureHandle Device::KeepPicture() {
     Flush();
-    Picture picture(_targetSize.x, _targetSize.y);
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Bytes().data(),
-                             picture.Width() * 4) != 0) {
+    _textures.EndCapture();
+    return std::move(_picture);
+}
+
+Picture Device::ReadBack(TextureHandle kept) {
+    SDL_Point size{};
+    if (!kept || SDL_QueryTexture(kept.get(), nullptr, nullptr, &size.x, &size.y) != 0) return {};
+    SDL_Texture* const target = SDL_GetRenderTarget(_renderer);
+    if (target != kept.get()) SDL_SetRenderTarget(_renderer, kept.get());
+    Picture picture(size.x, size.y);
+    if (!ReadPixels(picture)) {
         Log::Error("Cannot read the frame: {}", SDL_GetError());
         picture = {};
     }
-    _picture.reset();
-    _textures.EndCapture();
+    if (target != kept.get()) SDL_SetRenderTarget(_renderer, target);
     pixels::Unpremultiply(picture);
     return picture;
+}
+
+bool Device::ReadPixels(Picture& picture) {
+    // SDL reads through a buffer of its own and copies that: for a capture larger than the screen,
+    // some milliseconds of the frame and megabytes at its peak. The device can fill ours at once,
+    // once SDL has sent it all that it holds. A picture target is read as it lies, rows top down.
+    using ReadFunction = void(GL_APIENTRYP)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*);
+    static const auto read = reinterpret_cast<ReadFunction>(SDL_GL_GetProcAddress("glReadPixels"));
+    if (!read || !SDL_GetRenderTarget(_renderer) || SDL_RenderFlush(_renderer) != 0) {
+        return SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Bytes().data(),
+                                    picture.Width() * 4) == 0;
+    }
+    read(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+    return true;
 }
 
 void Device::WaitUntilDrawn() {

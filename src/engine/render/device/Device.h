@@ -33,6 +33,10 @@ public:
     void EndScreen();
     bool BeginPicture(int width, int height);
     Picture EndPicture();
+    /// Ends the picture without reading it back: the device draws it beside what comes next.
+    TextureHandle KeepPicture();
+    /// The pixels of a picture kept, which then goes. Between drawings: it changes the target.
+    Picture ReadBack(TextureHandle picture);
     void WaitUntilDrawn();
 
     void Clear(Color color);
@@ -106,6 +110,8 @@ private:
     void Bind();
     void ApplyClip();
     void ClearTarget(SDL_Color color);
+    /// The current target's pixels, which must be the picture's size. Whether they could be read.
+    bool ReadPixels(Picture& picture);
 
     Context _context;
     SDL_Renderer* _renderer;

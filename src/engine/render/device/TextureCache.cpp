@@ -342,6 +342,12 @@ void TextureCache::MakeSoon() {
 void TextureCache::ScreenChanged() {
     for (auto& [key, entry] : _entries) {
         if (entry.spareFrames < 0) StartSpareCountdown(key, entry);
+    }
+    LetCaptureCopiesGo();
+}
+
+void TextureCache::LetCaptureCopiesGo() {
+    for (auto& [key, entry] : _entries) {
         for (Level& level : entry.levels) {
             if (level.forCapture) level = {};  // read again should a screen draw it
         }
@@ -353,6 +359,11 @@ void TextureCache::ScreenChanged() {
         if (reading.taken) reading.taken->exchange(true);
         return true;
     });
+}
+
+bool TextureCache::ReadingAhead() {
+    Collect();
+    return !_prefetching.empty();
 }
 
 void TextureCache::FinishReadingAhead() {
