@@ -39,7 +39,7 @@ public:
     /// Draws the view into a picture at once, also while inactive. Empty if that size cannot be had.
     Picture Render(int width, int height) const;
     /// Draws the view as `Render` does and leaves the picture with the device, for
-    /// `Graphics::ReadBack` a frame or more later.
+    /// `Graphics::ReadBack` in a later frame.
     PendingPicture RenderLater(int width, int height) const;
     /// Reads on the workers the pictures that a `Render` of that size would draw, as it would draw
     /// them, so that it needn't wait for them. Those it draws nowhere else go as the screen changes.

@@ -6,9 +6,9 @@ struct SDL_Texture;
 
 namespace engine {
 
-/// A picture that the device has been given to draw and that is not read back yet. Read back at once,
-/// it holds the frame until the device has drawn it; a frame later, the device has drawn it beside
-/// that frame and reading it takes only the copy.
+/// A picture that the device has drawn and that is not read back yet. Reading a large picture back,
+/// with what is done to it then, such as its copy at the size that a popup shows, takes a frame some
+/// milliseconds: with this, a capture spreads over two frames.
 class PendingPicture {
 public:
     bool Empty() const { return !_texture; }

@@ -72,8 +72,8 @@ public:
     void DrawScreen(const std::function<void()>& draw);
     /// Runs `draw` on a transparent frame of that size. Empty if the device cannot make one.
     Picture DrawPicture(int width, int height, const std::function<void()>& draw);
-    /// Runs `draw` as `DrawPicture` does and leaves the picture with the device, which draws it beside
-    /// the frames that follow. Empty if the device cannot make one.
+    /// Runs `draw` as `DrawPicture` does and leaves the picture with the device, to be read back in a
+    /// later frame. Empty if the device cannot make one.
     PendingPicture DrawPictureLater(int width, int height, const std::function<void()>& draw);
     /// The pixels of a picture drawn later; empty if it is. Between drawings.
     Picture ReadBack(PendingPicture picture);

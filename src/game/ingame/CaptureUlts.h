@@ -18,13 +18,13 @@ inline constexpr int kPictureSide = 512;
 /// is switched on for the picture and off again whatever happens. Empty on failure, which is logged.
 engine::Picture DoCapturing(engine::Camera& captureCam, engine::Vec2 cameraPos,
                             const engine::Node& captureCornerPoint, const engine::Node& bottomCornerPoint);
-/// The first half of `DoCapturing`: draws the square as it is now and leaves it with the device, which
-/// draws it beside the frame. Empty on failure, which is logged.
+/// The first half of `DoCapturing`: draws the square as it is now and leaves it with the device.
+/// Empty on failure, which is logged.
 engine::PendingPicture StartCapturing(engine::Camera& captureCam, engine::Vec2 cameraPos,
                                       const engine::Node& captureCornerPoint,
                                       const engine::Node& bottomCornerPoint);
-/// The second half: the picture at `kPictureSide` pixels a side. Taken a frame later, it costs no wait
-/// for the device. Empty on failure, which is logged.
+/// The second half, for a later frame: the picture read back, at `kPictureSide` pixels a side.
+/// Empty on failure, which is logged.
 engine::Picture FinishCapturing(engine::PendingPicture drawn);
 /// The full-size picture of the square, with the camera's projection as the scene set it. Throws
 /// `std::runtime_error` when nothing can be drawn.

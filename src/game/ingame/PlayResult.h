@@ -48,8 +48,8 @@ public:
 
 private:
     void Start() override;
-    /// Draws the box's picture, which `TakeEndgamePicture` takes in the next frame: read back at once,
-    /// it would hold the results' first frame for the device to draw it.
+    /// Draws the box's picture, which `TakeEndgamePicture` reads back in the next frame: the capture,
+    /// its copy for the panel and the panel's first drawing came to some 25 ms in one frame.
     void CaptureEndgame();
     void TakeEndgamePicture();
     /// The panel comes up with the box's picture on it, a frame after the game ended; then the score

@@ -86,7 +86,7 @@ engine::Routine ShareScore::CaptureCardAheadRoutine(int score) {
     auto& graphics = engine::Engine::Use<engine::Graphics>();
     for (int frame = 0; frame < kMostReadingFrames && graphics.ReadingAhead(); ++frame)
         co_await engine::NextFrame();
-    // Drawn in one frame, read back in the next, once the device has drawn it beside that frame.
+    // Drawn in one frame, read back and copied for the popup in the next.
     if (!DrawCardAhead()) co_return;
     co_await engine::NextFrame();
     ReadCardAheadBack();

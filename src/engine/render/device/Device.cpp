@@ -100,7 +100,10 @@ Picture Device::EndPicture() {
 }
 
 TextureHandle Device::KeepPicture() {
-    Flush();
+    // Drawn beside the frame that follows, a picture makes a software device hold a second frame's
+    // worth of work at once, whose memory it then keeps for the run: some megabytes. It is finished
+    // here, and only the reading back waits.
+    WaitUntilDrawn();
     _textures.EndCapture();
     return std::move(_picture);
 }

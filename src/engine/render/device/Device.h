@@ -33,7 +33,7 @@ public:
     void EndScreen();
     bool BeginPicture(int width, int height);
     Picture EndPicture();
-    /// Ends the picture without reading it back: the device draws it beside what comes next.
+    /// Ends the picture once the device has drawn it, without reading it back.
     TextureHandle KeepPicture();
     /// The pixels of a picture kept, which then goes. Between drawings: it changes the target.
     Picture ReadBack(TextureHandle picture);
