@@ -76,10 +76,6 @@ Picture Graphics::ReadBack(PendingPicture picture) {
     return picture.Empty() ? Picture{} : GetRenderer().ReadBack(std::move(picture));
 }
 
-void Graphics::LetCaptureCopiesGo() {
-    if (_renderer) _renderer->LetCaptureCopiesGo();
-}
-
 void Graphics::PassOnPrefetch() {
     for (const Ahead& ahead : std::exchange(_prefetch, {}))
         _renderer->Prefetch(ahead.picture, ahead.largestSide, ahead.drawnAt);

@@ -67,9 +67,6 @@ public:
     bool ReadingAhead();
     /// The pixels of a picture that a camera drew to be read later; empty if it is. Between frames.
     Picture ReadBack(PendingPicture picture);
-    /// The copies of pictures made only for captures go, once the captures that needed them are
-    /// taken; they go with the screen anyway.
-    void LetCaptureCopiesGo();
 
 private:
     friend class Camera;

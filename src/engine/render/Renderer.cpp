@@ -386,10 +386,6 @@ void Renderer::ScreenChanged() {
     _state->device.Textures().ScreenChanged();
 }
 
-void Renderer::LetCaptureCopiesGo() {
-    _state->device.Textures().LetCaptureCopiesGo();
-}
-
 bool Renderer::ReadingAhead() {
     return _state->device.Textures().ReadingAhead();
 }

@@ -89,8 +89,6 @@ public:
     /// The pictures read ahead for the screen before and not drawn go in a while, unless drawn, and so
     /// do the copies made only for captures.
     void ScreenChanged();
-    /// The copies made only for captures go, once the captures that needed them are taken.
-    void LetCaptureCopiesGo();
     /// Whether pictures asked for ahead are still being read.
     bool ReadingAhead();
     /// How many picture files drawings have found neither read nor being read ahead, since the start.

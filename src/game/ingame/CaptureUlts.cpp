@@ -73,20 +73,23 @@ engine::PendingPicture StartCapturing(engine::Camera& captureCam, engine::Vec2 c
         engine::Log::Error("Capture failed: {}", error.what());
         drawn = {};
     }
-    engine::Log::Info("Capture finally");
     cameraNode.SetActive(false);
+    if (drawn.Empty()) engine::Log::Info("Capture finally");  // else once it is read back
     return drawn;
 }
 
 engine::Picture FinishCapturing(engine::PendingPicture drawn) {
+    engine::Picture picture;
     try {
         const engine::Picture full = engine::Engine::Use<engine::Graphics>().ReadBack(std::move(drawn));
         if (full.Empty()) throw std::runtime_error("the picture could not be read back");
-        return Resize(full, kPictureSide, kPictureSide);
+        picture = Resize(full, kPictureSide, kPictureSide);
     } catch (const std::exception& error) {
         engine::Log::Error("Capture failed: {}", error.what());
-        return {};
+        picture = {};
     }
+    engine::Log::Info("Capture finally");
+    return picture;
 }
 
 engine::Picture Resize(const engine::Picture& texture2D, int targetX, int targetY) {

@@ -40,7 +40,6 @@ void PlayResult::OpenPopup() {
     if (best) manager->GetNewScore(score);
     if (newHightScoreIcon) newHightScoreIcon->SetActive(best);
 
-    _showing.Stop();
     CaptureEndgame();
 
     const bool fullLayout = platform::Store().Load("FirstRating", false);
@@ -54,8 +53,9 @@ void PlayResult::OpenPopup() {
     if (rewardText) rewardText->SetText(std::to_string(game->totalCoin));
 
     _shown = true;
-    _showing = StartRoutine(ShowPanel(score));
-    if (!_showing.IsRunning()) Show(score);
+    engine::Engine::Get().Post([self = engine::Ref<PlayResult>(this), opening = ++_openings, score] {
+        if (self && self->_openings == opening) self->Show(score);
+    });
     manager->AddCoin(game->totalCoin);
     Sfx::Play("sfx_ui_GameOver");
     manager->userData.isGameFailed = true;
@@ -73,11 +73,6 @@ void PlayResult::ReadAhead() {
     }
     if (captureCam && capturePoint_1 && capturePoint_2)
         CaptureUlts::ReadAhead(*captureCam, {0, 0}, *capturePoint_1, *capturePoint_2);
-}
-
-engine::Routine PlayResult::ShowPanel(int score) {
-    co_await engine::NextFrame();
-    Show(score);
 }
 
 void PlayResult::Show(int score) {

@@ -52,9 +52,8 @@ private:
     /// its copy for the panel and the panel's first drawing came to some 25 ms in one frame.
     void CaptureEndgame();
     void TakeEndgamePicture();
-    /// The panel comes up with the box's picture on it, a frame after the game ended; then the score
-    /// card is taken ahead for the share.
-    engine::Routine ShowPanel(int score);
+    /// The panel comes up with the box's picture on it at the start of the next frame, before that
+    /// frame's taps, which it takes; then the score card is taken ahead for the share.
     void Show(int score);
     /// Once the box has failed, before a revive or the results: reads the results' pictures and
     /// those of the box's picture ahead, which held the results' first frame some fifteen
@@ -67,5 +66,5 @@ private:
 
     bool _shown = false;
     engine::PendingPicture _endgame;
-    engine::RoutineHandle _showing;
+    int _openings = 0;  ///< So that only the last opening's panel comes up.
 };

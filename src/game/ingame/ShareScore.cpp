@@ -86,7 +86,9 @@ engine::Routine ShareScore::CaptureCardAheadRoutine(int score) {
     auto& graphics = engine::Engine::Use<engine::Graphics>();
     for (int frame = 0; frame < kMostReadingFrames && graphics.ReadingAhead(); ++frame)
         co_await engine::NextFrame();
-    // Drawn in one frame, read back and copied for the popup in the next.
+    // The frame that found them read made their textures; the card is drawn in the next, and read
+    // back and copied for the popup in the one after.
+    co_await engine::NextFrame();
     if (!DrawCardAhead()) co_return;
     co_await engine::NextFrame();
     ReadCardAheadBack();
@@ -119,8 +121,6 @@ void ShareScore::ReadCardAheadBack() {
         auto& graphics = engine::Engine::Use<engine::Graphics>();
         _cardAhead->full = graphics.ReadBack(std::move(_cardAhead->drawn));
         _cardAhead->scaled = Resize(_cardAhead->full, CaptureUlts::kPictureSide, CaptureUlts::kPictureSide);
-        // The card's background was read at the capture's size for this picture alone.
-        graphics.LetCaptureCopiesGo();
     } catch (const std::exception& error) {
         engine::Log::Error("The score card could not be captured ahead: {}", error.what());
         _cardAhead.reset();

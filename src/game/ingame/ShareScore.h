@@ -52,7 +52,8 @@ public:
     void OpenPopup() override;
     void ClosePopup() override;
     void CaptureCallback(bool success, const std::string& path);
-    /// A new picture of the card, 512 pixels a side; empty on failure.
+    /// A picture of the card as it is, 512 pixels a side, the one taken ahead if it shows the same;
+    /// empty on failure.
     engine::Picture DoCapturing();
     static engine::Picture Resize(const engine::Picture& texture2D, int targetX, int targetY);
     /// "Image_" and a new random identifier, ".png".

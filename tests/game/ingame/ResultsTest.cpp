@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include "engine/core/SceneManager.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
@@ -105,8 +106,8 @@ TEST_F(Results, TheBoxsPictureFindsItsPicturesReadWhileTheReviveCountsDown) {
     EXPECT_EQ(graphics.PicturesReadForDrawing(), before) << "the results waited for pictures";
 }
 
-// The box's picture is read back a frame after it is drawn, once the device has drawn it: the panel
-// comes up with it then, and never shows the frame where it goes empty.
+// The box's picture is read back in the frame after the game's end, once the device has drawn it:
+// the panel comes up with it then, and not before.
 TEST_F(Results, ThePanelComesUpWithThePictureOfTheBoxAsItFailed) {
     StartGame();
     Player().secondChance = false;
@@ -116,21 +117,25 @@ TEST_F(Results, ThePanelComesUpWithThePictureOfTheBoxAsItFailed) {
     ASSERT_TRUE(game->WaitUntil(
         [&] {
             shownEmpty = shownEmpty || (layer.IsActiveSelf() && !Panel().captureImage->texture);
-            return layer.IsActiveSelf();
+            return Panel().IsShown();
         },
         5));
-    EXPECT_FALSE(shownEmpty);
-    EXPECT_TRUE(Panel().IsShown());
-
     game->Wait(0.5);
+    EXPECT_TRUE(layer.IsActiveSelf());
+    EXPECT_FALSE(shownEmpty);
+
+    // The picture shows the box, not only the sky behind it.
     const auto png = platform::Store().LoadImage("Screenshot.png");
     ASSERT_TRUE(png);
     const auto picture = engine::Picture::DecodePng(*png);
     ASSERT_TRUE(picture);
     const auto bytes = picture->Bytes();
-    std::size_t inked = 0;
-    for (std::size_t alpha = 3; alpha < bytes.size(); alpha += 4) inked += bytes[alpha] > 0;
-    EXPECT_GT(inked, bytes.size() / 4 / 10) << "the picture of the box is all but empty";
+    const engine::Color sky = engine::Color::Hex(0x9FD8F0);
+    const auto far = [](std::uint8_t byte, float channel) { return std::abs(byte - channel * 255) > 12; };
+    std::size_t drawn = 0;
+    for (std::size_t pixel = 0; pixel < bytes.size(); pixel += 4)
+        drawn += far(bytes[pixel], sky.r) || far(bytes[pixel + 1], sky.g) || far(bytes[pixel + 2], sky.b);
+    EXPECT_GT(drawn, bytes.size() / 4 / 10) << "the picture of the box shows little but its sky";
 }
 
 TEST_F(Results, AScoreThatOnlyEqualsTheBestIsNoNewBest) {

@@ -88,6 +88,8 @@ TEST_F(Share, TheScoreCardIsCapturedAloneWithNothingOfTheBoxOnIt) {
 TEST_F(Share, TheScoreCardsPicturesAreReadWhileTheResultsShow) {
     const engine::Graphics& graphics = engine::Engine::Use<engine::Graphics>();
     ShareScore& share = The<ShareScore>();
+    // As a second share, or one after the card changed, takes it: not from the picture taken ahead.
+    share.ForgetCardAhead();
     share._captureCanvas->SetActive(true);  // as the share shows it
     const std::size_t before = graphics.PicturesReadForDrawing();
     EXPECT_FALSE(share.DoCapturing().Empty());
@@ -117,7 +119,9 @@ TEST_F(Share, TheCardTakenAheadIsTheCardAsTheShareWouldTakeItUnlessTheScoreChang
     share.CaptureCardAhead(345);
     ASSERT_TRUE(game->WaitUntil([&] { return share.HasCardAhead(); }, 3));
     share.scoreText->SetText("999");
-    EXPECT_FALSE(share.DoCapturing() == taken) << "a card of another score showed the one taken ahead";
+    const engine::Picture other = share.DoCapturing();
+    ASSERT_FALSE(other.Empty());
+    EXPECT_FALSE(other == taken) << "a card of another score showed the one taken ahead";
 }
 
 TEST_F(Share, AGallerySaveThatFailsSharesNothingAndTheNextShareWorks) {

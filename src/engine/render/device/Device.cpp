@@ -45,6 +45,10 @@ Device::Context::Context(SDL_Window* window) : offscreen(!window) {
         }
     }
     if (window) renderer = SDL_CreateRenderer(window, -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    if (renderer) {
+        readPixels = reinterpret_cast<ReadPixelsCall>(SDL_GL_GetProcAddress("glReadPixels"));
+        error = reinterpret_cast<ErrorCall>(SDL_GL_GetProcAddress("glGetError"));
+    }
     // SDL falls back to other renderers by itself; its software one cannot blend as we do.
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer, kCover) != 0) {
         const std::string reason = SDL_GetError();
@@ -127,13 +131,18 @@ bool Device::ReadPixels(Picture& picture) {
     // SDL reads through a buffer of its own and copies that: for a capture larger than the screen,
     // some milliseconds of the frame and megabytes at its peak. The device can fill ours at once,
     // once SDL has sent it all that it holds. A picture target is read as it lies, rows top down.
-    using ReadFunction = void(GL_APIENTRYP)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*);
-    static const auto read = reinterpret_cast<ReadFunction>(SDL_GL_GetProcAddress("glReadPixels"));
-    if (!read || !SDL_GetRenderTarget(_renderer) || SDL_RenderFlush(_renderer) != 0) {
+    if (!_context.readPixels || !_context.error || !SDL_GetRenderTarget(_renderer) ||
+        SDL_RenderFlush(_renderer) != 0) {
         return SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Bytes().data(),
                                     picture.Width() * 4) == 0;
     }
-    read(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+    while (_context.error() != GL_NO_ERROR) continue;  // those of before are not this read's
+    _context.readPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        picture.Bytes().data());
+    if (const GLenum error = _context.error(); error != GL_NO_ERROR) {
+        SDL_SetError("the device answered %#x", error);
+        return false;
+    }
     return true;
 }
 

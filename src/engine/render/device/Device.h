@@ -73,6 +73,11 @@ private:
         bool offscreen;
         SDL_Window* hiddenWindow = nullptr;
         SDL_Renderer* renderer = nullptr;
+        /// The device's own, for reading pictures back without SDL's copy; absent where it has none.
+        using ReadPixelsCall = void (*)(int, int, int, int, unsigned, unsigned, void*);
+        using ErrorCall = unsigned (*)();
+        ReadPixelsCall readPixels = nullptr;
+        ErrorCall error = nullptr;
     };
 
     /// A clear, or triangles, as the backdrop keeps them.

@@ -342,12 +342,6 @@ void TextureCache::MakeSoon() {
 void TextureCache::ScreenChanged() {
     for (auto& [key, entry] : _entries) {
         if (entry.spareFrames < 0) StartSpareCountdown(key, entry);
-    }
-    LetCaptureCopiesGo();
-}
-
-void TextureCache::LetCaptureCopiesGo() {
-    for (auto& [key, entry] : _entries) {
         for (Level& level : entry.levels) {
             if (level.forCapture) level = {};  // read again should a screen draw it
         }

@@ -76,9 +76,6 @@ public:
     /// made for captures alone go: a score card drawn at the size of a gallery's picture would keep a
     /// background's whole copy for the run, as pictures from files keep theirs.
     void ScreenChanged();
-    /// The copies made for captures go, and those still being read for one: the captures that
-    /// needed them are taken.
-    void LetCaptureCopiesGo();
     /// Whether pictures asked for ahead are still being read; those read are kept.
     bool ReadingAhead();
     /// Between these, the copies made or read ahead are a capture's, until a screen draws them too.
