@@ -16,6 +16,7 @@ namespace {
 
 constexpr SDL_Color kTransparent{0, 0, 0, 0};
 constexpr SDL_Color kBlack{0, 0, 0, 255};
+constexpr int kMostStaleErrors = 8;
 
 SDL_BlendMode BlendMode(SDL_BlendFactor source) {
     constexpr SDL_BlendFactor kBehind = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
@@ -136,7 +137,8 @@ bool Device::ReadPixels(Picture& picture) {
         return SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Bytes().data(),
                                     picture.Width() * 4) == 0;
     }
-    while (_context.error() != GL_NO_ERROR) continue;  // those of before are not this read's
+    // Those of before are not this read's; a lost device may answer with one for ever.
+    for (int stale = 0; stale < kMostStaleErrors && _context.error() != GL_NO_ERROR; ++stale) continue;
     _context.readPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                         picture.Bytes().data());
     if (const GLenum error = _context.error(); error != GL_NO_ERROR) {
