@@ -74,7 +74,7 @@ engine::PendingPicture StartCapturing(engine::Camera& captureCam, engine::Vec2 c
         drawn = {};
     }
     cameraNode.SetActive(false);
-    if (drawn.Empty()) engine::Log::Info("Capture finally");  // else once it is read back
+    if (drawn.Empty()) engine::Log::Info("Capture finally");  // else as it is read back
     return drawn;
 }
 

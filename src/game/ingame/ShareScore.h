@@ -46,8 +46,8 @@ public:
     void CaptureCardAhead(int score);
     /// Lets go of the card's picture taken ahead, once no share can come.
     void ForgetCardAhead();
-    /// Whether a picture of the card is taken, or being taken, ahead.
-    bool HasCardAhead() const { return _cardAhead.has_value(); }
+    /// Whether a picture of the card has been taken ahead and read back.
+    bool HasCardAhead() const { return _cardAhead && !_cardAhead->full.Empty(); }
     void ShareImage();
     void OpenPopup() override;
     void ClosePopup() override;

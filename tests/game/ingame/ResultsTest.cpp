@@ -117,7 +117,7 @@ TEST_F(Results, ThePanelComesUpWithThePictureOfTheBoxAsItFailed) {
     ASSERT_TRUE(game->WaitUntil(
         [&] {
             shownEmpty = shownEmpty || (layer.IsActiveSelf() && !Panel().captureImage->texture);
-            return Panel().IsShown();
+            return layer.IsActiveSelf();
         },
         5));
     game->Wait(0.5);
@@ -133,8 +133,10 @@ TEST_F(Results, ThePanelComesUpWithThePictureOfTheBoxAsItFailed) {
     const engine::Color sky = engine::Color::Hex(0x9FD8F0);
     const auto far = [](std::uint8_t byte, float channel) { return std::abs(byte - channel * 255) > 12; };
     std::size_t drawn = 0;
-    for (std::size_t pixel = 0; pixel < bytes.size(); pixel += 4)
-        drawn += far(bytes[pixel], sky.r) || far(bytes[pixel + 1], sky.g) || far(bytes[pixel + 2], sky.b);
+    for (std::size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
+        drawn += bytes[pixel + 3] > 0 &&
+                 (far(bytes[pixel], sky.r) || far(bytes[pixel + 1], sky.g) || far(bytes[pixel + 2], sky.b));
+    }
     EXPECT_GT(drawn, bytes.size() / 4 / 10) << "the picture of the box shows little but its sky";
 }
 

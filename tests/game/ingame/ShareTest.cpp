@@ -88,7 +88,9 @@ TEST_F(Share, TheScoreCardIsCapturedAloneWithNothingOfTheBoxOnIt) {
 TEST_F(Share, TheScoreCardsPicturesAreReadWhileTheResultsShow) {
     const engine::Graphics& graphics = engine::Engine::Use<engine::Graphics>();
     ShareScore& share = The<ShareScore>();
-    // As a second share, or one after the card changed, takes it: not from the picture taken ahead.
+    // As a second share, or one after the card changed, takes it: not from the picture taken ahead,
+    // which is taken first, as the share's copies could go with it.
+    ASSERT_TRUE(game->WaitUntil([&] { return share.HasCardAhead(); }, 3));
     share.ForgetCardAhead();
     share._captureCanvas->SetActive(true);  // as the share shows it
     const std::size_t before = graphics.PicturesReadForDrawing();

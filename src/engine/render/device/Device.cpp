@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include <SDL_opengles2.h>
-
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/device/Pixels.h"
@@ -47,8 +45,8 @@ Device::Context::Context(SDL_Window* window) : offscreen(!window) {
     }
     if (window) renderer = SDL_CreateRenderer(window, -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
     if (renderer) {
-        readPixels = reinterpret_cast<ReadPixelsCall>(SDL_GL_GetProcAddress("glReadPixels"));
-        error = reinterpret_cast<ErrorCall>(SDL_GL_GetProcAddress("glGetError"));
+        readPixels = reinterpret_cast<PFNGLREADPIXELSPROC>(SDL_GL_GetProcAddress("glReadPixels"));
+        error = reinterpret_cast<PFNGLGETERRORPROC>(SDL_GL_GetProcAddress("glGetError"));
     }
     // SDL falls back to other renderers by itself; its software one cannot blend as we do.
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer, kCover) != 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_opengles2.h>
 
 #include <cstdint>
 #include <optional>
@@ -74,10 +75,8 @@ private:
         SDL_Window* hiddenWindow = nullptr;
         SDL_Renderer* renderer = nullptr;
         /// The device's own, for reading pictures back without SDL's copy; absent where it has none.
-        using ReadPixelsCall = void (*)(int, int, int, int, unsigned, unsigned, void*);
-        using ErrorCall = unsigned (*)();
-        ReadPixelsCall readPixels = nullptr;
-        ErrorCall error = nullptr;
+        PFNGLREADPIXELSPROC readPixels = nullptr;
+        PFNGLGETERRORPROC error = nullptr;
     };
 
     /// A clear, or triangles, as the backdrop keeps them.
