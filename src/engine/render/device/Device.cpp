@@ -14,7 +14,6 @@ namespace {
 
 constexpr SDL_Color kTransparent{0, 0, 0, 0};
 constexpr SDL_Color kBlack{0, 0, 0, 255};
-constexpr int kMostStaleErrors = 8;
 
 SDL_BlendMode BlendMode(SDL_BlendFactor source) {
     constexpr SDL_BlendFactor kBehind = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
@@ -44,10 +43,6 @@ Device::Context::Context(SDL_Window* window) : offscreen(!window) {
         }
     }
     if (window) renderer = SDL_CreateRenderer(window, -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
-    if (renderer) {
-        readPixels = reinterpret_cast<PFNGLREADPIXELSPROC>(SDL_GL_GetProcAddress("glReadPixels"));
-        error = reinterpret_cast<PFNGLGETERRORPROC>(SDL_GL_GetProcAddress("glGetError"));
-    }
     // SDL falls back to other renderers by itself; its software one cannot blend as we do.
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer, kCover) != 0) {
         const std::string reason = SDL_GetError();
@@ -105,7 +100,7 @@ Picture Device::EndPicture() {
 TextureHandle Device::KeepPicture() {
     // Drawn beside the frame that follows, a picture makes a software device hold a second frame's
     // worth of work at once, whose memory it then keeps for the run: some megabytes. It is finished
-    // here, and only the reading back waits.
+    // here; only the reading back is left for later.
     WaitUntilDrawn();
     _textures.EndCapture();
     return std::move(_picture);
@@ -117,33 +112,14 @@ Picture Device::ReadBack(TextureHandle kept) {
     SDL_Texture* const target = SDL_GetRenderTarget(_renderer);
     if (target != kept.get()) SDL_SetRenderTarget(_renderer, kept.get());
     Picture picture(size.x, size.y);
-    if (!ReadPixels(picture)) {
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Bytes().data(),
+                             picture.Width() * 4) != 0) {
         Log::Error("Cannot read the frame: {}", SDL_GetError());
         picture = {};
     }
     if (target != kept.get()) SDL_SetRenderTarget(_renderer, target);
     pixels::Unpremultiply(picture);
     return picture;
-}
-
-bool Device::ReadPixels(Picture& picture) {
-    // SDL reads through a buffer of its own and copies that: for a capture larger than the screen,
-    // some milliseconds of the frame and megabytes at its peak. The device can fill ours at once,
-    // once SDL has sent it all that it holds. A picture target is read as it lies, rows top down.
-    if (!_context.readPixels || !_context.error || !SDL_GetRenderTarget(_renderer) ||
-        SDL_RenderFlush(_renderer) != 0) {
-        return SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Bytes().data(),
-                                    picture.Width() * 4) == 0;
-    }
-    // Those of before are not this read's; a lost device may answer with one for ever.
-    for (int stale = 0; stale < kMostStaleErrors && _context.error() != GL_NO_ERROR; ++stale) continue;
-    _context.readPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        picture.Bytes().data());
-    if (const GLenum error = _context.error(); error != GL_NO_ERROR) {
-        SDL_SetError("the device answered %#x", error);
-        return false;
-    }
-    return true;
 }
 
 void Device::WaitUntilDrawn() {

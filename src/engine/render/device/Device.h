@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_opengles2.h>
 
 #include <cstdint>
 #include <optional>
@@ -74,9 +73,6 @@ private:
         bool offscreen;
         SDL_Window* hiddenWindow = nullptr;
         SDL_Renderer* renderer = nullptr;
-        /// The device's own, for reading pictures back without SDL's copy; absent where it has none.
-        PFNGLREADPIXELSPROC readPixels = nullptr;
-        PFNGLGETERRORPROC error = nullptr;
     };
 
     /// A clear, or triangles, as the backdrop keeps them.
@@ -114,8 +110,6 @@ private:
     void Bind();
     void ApplyClip();
     void ClearTarget(SDL_Color color);
-    /// The current target's pixels, which must be the picture's size. Whether they could be read.
-    bool ReadPixels(Picture& picture);
 
     Context _context;
     SDL_Renderer* _renderer;
