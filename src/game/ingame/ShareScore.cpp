@@ -130,15 +130,11 @@ void ShareScore::ReadCardAheadBack() {
 }
 
 bool ShareScore::TakeCardAhead(engine::Picture& scaled) {
-    std::optional<CardAhead> ahead = std::exchange(_cardAhead, std::nullopt);
     _capturingAhead.Stop();
+    ReadCardAheadBack();  // one drawn and not read back yet
+    std::optional<CardAhead> ahead = std::exchange(_cardAhead, std::nullopt);
     if (!ahead || !scoreText || ahead->score != scoreText->GetText() || ahead->side != CardSide())
         return false;
-    if (!ahead->drawn.Empty()) {
-        ahead->full = engine::Engine::Use<engine::Graphics>().ReadBack(std::move(ahead->drawn));
-        if (ahead->full.Empty()) return false;
-        ahead->scaled = Resize(ahead->full, CaptureUlts::kPictureSide, CaptureUlts::kPictureSide);
-    }
     currentTex = std::move(ahead->full);
     scaled = std::move(ahead->scaled);
     return true;
